@@ -1,0 +1,200 @@
+#include "platform/core/scene.h"
+
+#include <algorithm>
+
+#include "platform/physics/physics.h"
+
+namespace hy {
+
+Scene::Scene(std::string name) : name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>()) {}
+
+Scene::~Scene() {
+    // Free objects before the physics world they may hold bodies in.
+    running_ = false;
+    while (!owned_.empty()) owned_.pop_back();
+    physics_.reset();
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(std::move(name));
+    GameObject* raw = obj.get();
+    raw->scene_ = this;
+    owned_.push_back(std::move(obj));
+    order_.push_back(raw);
+    if (parent) raw->SetParent(parent);
+    return raw;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* inactive = nullptr;
+    for (GameObject* o : order_) {
+        if (o->destroyRequested_ || o->name_ != name) continue;
+        if (o->activeInHierarchy()) return o;
+        if (!inactive) inactive = o;
+    }
+    return inactive;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (GameObject* o : order_)
+        if (!o->parent_) roots.push_back(o);
+    return roots;
+}
+
+void Scene::AwakeRecursive(GameObject* obj) {
+    if (!obj->activeSelf_) return;
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (!c->created_) {
+            c->created_ = true;
+            c->OnCreate();
+        }
+        if (c->enabled_ && !c->enableCalled_ && obj->activeSelf_) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+            if (c->IsBehaviour()) QueueStart(static_cast<Behaviour*>(c));
+        }
+    }
+    for (size_t i = 0; i < obj->children_.size(); ++i) AwakeRecursive(obj->children_[i]);
+}
+
+void Scene::Awake(GameObject* root) {
+    running_ = true;
+    if (root->parent_ && !root->parent_->activeInHierarchy()) return;
+    AwakeRecursive(root);
+}
+
+void Scene::AwakeAll() {
+    running_ = true;
+    for (GameObject* root : Roots()) AwakeRecursive(root);
+}
+
+void Scene::QueueStart(Behaviour* b) {
+    if (b->started_ || b->queuedForStart_) return;
+    b->queuedForStart_ = true;
+    pendingStart_.push_back(b);
+}
+
+void Scene::BehaviourAdded(Behaviour* b) { behaviours_.push_back(b); }
+
+void Scene::RunPendingStarts() {
+    // Starts may enable more behaviours; those start in the same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (b->started_ || b->gameObject()->destroyRequested_) continue;
+        if (!b->isActiveAndEnabled()) {
+            b->queuedForStart_ = false;  // queued again when it is enabled
+            continue;
+        }
+        b->started_ = true;
+        b->OnStart();
+    }
+    pendingStart_.clear();
+}
+
+void Scene::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
+    snapshot_.assign(behaviours_.begin(), behaviours_.end());
+    for (Behaviour* b : snapshot_) {
+        if (!b->started_ || b->gameObject()->destroyRequested_ || !b->isActiveAndEnabled()) continue;
+        fn(*b);
+    }
+}
+
+void Scene::CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
+    out.push_back(obj);
+    for (GameObject* c : obj->children_) CollectSubtree(c, out);
+}
+
+void Scene::Destroy(GameObject* obj) {
+    if (!obj || obj->destroyRequested_) return;
+    std::vector<GameObject*> sub;
+    CollectSubtree(obj, sub);
+    for (GameObject* o : sub) o->destroyRequested_ = true;
+    destroyQueue_.push_back(obj);
+}
+
+void Scene::DontDestroyOnLoad(GameObject* obj) {
+    while (obj->parent_) obj = obj->parent_;
+    obj->persistent_ = true;
+}
+
+void Scene::Free(GameObject* obj) {
+    // Callbacks first (children before parents), then detach and free the subtree.
+    std::vector<GameObject*> sub;
+    CollectSubtree(obj, sub);
+    for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
+        GameObject* o = *it;
+        for (size_t i = o->components_.size(); i-- > 0;) {
+            Component* c = o->components_[i].get();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->created_) c->OnDestroy();
+        }
+    }
+    if (obj->parent_) {
+        auto& sib = obj->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), obj), sib.end());
+        obj->parent_ = nullptr;
+    }
+    auto doomed = [&](const GameObject* o) { return std::find(sub.begin(), sub.end(), o) != sub.end(); };
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                     [&](Behaviour* b) { return doomed(b->gameObject()); }),
+                      behaviours_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [&](Behaviour* b) { return doomed(b->gameObject()); }),
+                        pendingStart_.end());
+    order_.erase(std::remove_if(order_.begin(), order_.end(), doomed), order_.end());
+    // Free children before parents so nothing points at a freed parent.
+    for (auto it = sub.rbegin(); it != sub.rend(); ++it) {
+        auto pos = std::find_if(owned_.begin(), owned_.end(), [&](auto& u) { return u.get() == *it; });
+        if (pos != owned_.end()) owned_.erase(pos);
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // Destructions requested by OnDestroy handlers run in the same flush.
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(destroyQueue_);
+        for (GameObject* o : queue)
+            if (std::find(order_.begin(), order_.end(), o) != order_.end()) Free(o);
+    }
+}
+
+std::vector<std::unique_ptr<GameObject>> Scene::TearDown() {
+    std::vector<std::unique_ptr<GameObject>> kept;
+    for (GameObject* root : Roots()) {
+        if (root->persistent_ && !root->destroyRequested_) continue;
+        Free(root);
+    }
+    // What is left are persistent roots and their subtrees.
+    for (GameObject* root : Roots()) {
+        std::vector<GameObject*> sub;
+        CollectSubtree(root, sub);
+        for (GameObject* o : sub) {
+            auto pos = std::find_if(owned_.begin(), owned_.end(), [&](auto& u) { return u.get() == o; });
+            if (pos == owned_.end()) continue;
+            kept.push_back(std::move(*pos));
+            owned_.erase(pos);
+        }
+    }
+    order_.clear();
+    behaviours_.clear();
+    pendingStart_.clear();
+    destroyQueue_.clear();
+    running_ = false;
+    return kept;
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> obj) {
+    GameObject* raw = obj.get();
+    raw->scene_ = this;
+    for (Behaviour* b : raw->behaviours_) behaviours_.push_back(b);
+    order_.push_back(raw);
+    owned_.push_back(std::move(obj));
+}
+
+}  // namespace hy

@@ -1,0 +1,79 @@
+// A scene: the tree of game objects, its physics world, and the lifecycle driver.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+
+namespace hy {
+
+class PhysicsWorld;
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    /// Creates an object (under `parent`, or at the root). While the scene is being
+    /// built no callbacks run; on a running scene call Awake(obj) when it is complete.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+
+    /// First active object with this name, else the first inactive one; nullptr if none.
+    GameObject* Find(std::string_view name) const;
+    /// All objects, in creation order (parents before children).
+    const std::vector<GameObject*>& objects() const { return order_; }
+    std::vector<GameObject*> Roots() const;
+
+    /// Runs OnCreate/OnEnable over the subtree (see object.h for the order).
+    void Awake(GameObject* root);
+    /// Awake for every root, in scene order. Called once when the scene is entered.
+    void AwakeAll();
+    bool running() const { return running_; }
+
+    /// Deferred: the object and its subtree go at the end of the frame.
+    void Destroy(GameObject* obj);
+    /// Marks a root object to be carried into the next scene.
+    void DontDestroyOnLoad(GameObject* obj);
+
+    /// Frame-loop helpers (App::RunFrame).
+    void RunPendingStarts();
+    /// Calls fn for every active and enabled behaviour, over a snapshot of the list.
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    void FlushDestroyed();
+    /// Tears the whole scene down (OnDisable, OnDestroy), keeping persistent roots,
+    /// which are handed back detached so the next scene can adopt them.
+    std::vector<std::unique_ptr<GameObject>> TearDown();
+    /// Takes over a persistent object from the previous scene.
+    void Adopt(std::unique_ptr<GameObject> obj);
+
+    PhysicsWorld& physics() { return *physics_; }
+
+    // Called by GameObject/Component when they need the scene's bookkeeping.
+    void QueueStart(Behaviour* b);
+    void BehaviourAdded(Behaviour* b);
+
+private:
+    void AwakeRecursive(GameObject* obj);
+    void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out);
+    void Free(GameObject* obj);
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> snapshot_;
+    std::vector<GameObject*> destroyQueue_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    bool running_ = false;
+    bool behavioursDirty_ = false;
+};
+
+}  // namespace hy

@@ -1,0 +1,70 @@
+// Input state by key name, per-frame input events, and the platform kind.
+//
+// Key names are lower case: "a".."z", "0".."9", "space", "up", "down", "left",
+// "right", "escape", "return", "backspace", "tab", "f11". The SDL layer maps physical
+// keys (scancodes) to these names, so "a", "d", "w", "s" stay in place on any layout.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/types.h"
+
+namespace hy {
+
+/// One input event of a frame. Replays store these, one a line.
+struct InputEvent {
+    enum class Kind {
+        KeyDown,      // name: key name
+        KeyUp,
+        PointerDown,  // pointer: finger id (0 = mouse), position: reference canvas units
+        PointerUp,
+        PointerMove,
+        Press,        // name: UI button object name; acts like a finger on that button
+        Release,
+        Text,         // name: typed UTF-8 text (for the focused input field)
+        Back,         // the device back button (Esc, a controller's back button)
+        Quit,
+    };
+    Kind kind = Kind::KeyDown;
+    std::string name;
+    int pointer = 0;
+    Vec2 position{};
+};
+
+class Input {
+public:
+    /// Whether the named key is held.
+    static bool GetKey(std::string_view name);
+    /// Whether the named key went down in this frame.
+    static bool GetKeyDown(std::string_view name);
+    /// Number of fingers (or the mouse button, or held Press events) now down.
+    static int TouchCount() { return touchCount_; }
+    /// Whether the primary mouse button (or a finger) went down in this frame.
+    static bool PrimaryPointerWentDown() { return primaryDown_; }
+    /// A touch platform reads the on-screen buttons; otherwise the keyboard.
+    static bool IsTouchPlatform() { return touchPlatform_; }
+    static void SetTouchPlatform(bool touch) { touchPlatform_ = touch; }
+
+    // Engine side ----------------------------------------------------------
+    /// Clears the per-frame edges (GetKeyDown, PrimaryPointerWentDown).
+    static void BeginFrame();
+    /// Applies one event to the key and pointer state (UI dispatch is separate).
+    static void Apply(const InputEvent& e);
+    static void SetKey(std::string_view name, bool down);
+    /// All keys up, no pointers (tests, scene reloads keep the state otherwise).
+    static void Reset();
+    /// This frame's events, in order (the UI reads them for pointer dispatch).
+    static const std::vector<InputEvent>& FrameEvents() { return frameEvents_; }
+
+private:
+    static inline std::vector<std::string> held_;
+    static inline std::vector<std::string> downThisFrame_;
+    static inline std::vector<int> pointersDown_;
+    static inline std::vector<InputEvent> frameEvents_;
+    static inline int touchCount_ = 0;
+    static inline bool primaryDown_ = false;
+    static inline bool touchPlatform_ = false;
+};
+
+}  // namespace hy

@@ -1,0 +1,3 @@
+target_sources(platform PRIVATE
+  ui/ui_system.cpp
+)
