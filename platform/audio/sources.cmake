@@ -1,2 +1,3 @@
 target_sources(platform PRIVATE
+  audio/register_audio.cpp
 )

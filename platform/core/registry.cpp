@@ -28,3 +28,12 @@ std::vector<std::string> ComponentRegistry::Names() {
 }
 
 }  // namespace hy
+
+namespace hy {
+void RegisterPlatformComponents() {
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    RegisterAudioComponents();
+}
+}  // namespace hy

@@ -25,7 +25,11 @@ public:
     static std::vector<std::string> Names();
 };
 
-/// Registers the engine's own components (physics, render, UI, audio).
+/// Registers the engine's own components: calls the four below.
 void RegisterPlatformComponents();
+void RegisterPhysicsComponents();  // platform/physics
+void RegisterRenderComponents();   // platform/render
+void RegisterUiComponents();       // platform/ui
+void RegisterAudioComponents();    // platform/audio
 
 }  // namespace hy

@@ -1,2 +1,3 @@
 target_sources(platform PRIVATE
+  render/register_render.cpp
 )

@@ -1,0 +1,3 @@
+// Placeholder until the render components land.
+#include "platform/core/registry.h"
+namespace hy { void RegisterRenderComponents() {} }
