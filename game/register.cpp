@@ -1,10 +1,15 @@
 // Registers every game behaviour type with the scene loader.
 #include "game/register.h"
 
-#include "platform/core/registry.h"
-
 namespace game {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+    RegisterLevelComponents();
+    RegisterVehiclesComponents();
+    RegisterHudComponents();
+    RegisterSceneryComponents();
+    RegisterMenusComponents();
+    RegisterConsentComponents();
+}
 
 }  // namespace game

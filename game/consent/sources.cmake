@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  consent/register_consent.cpp
+)

@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  hud/register_hud.cpp
+)

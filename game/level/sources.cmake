@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  level/register_level.cpp
+)

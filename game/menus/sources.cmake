@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  menus/register_menus.cpp
+)

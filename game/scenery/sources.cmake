@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  scenery/register_scenery.cpp
+)

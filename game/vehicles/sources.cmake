@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  vehicles/register_vehicles.cpp
+)
