@@ -1,0 +1,100 @@
+// The level controller: world and level of the running scene, the registries of its
+// vehicles, car buttons and items, and the containment questions the goal rests on.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/object.h"
+
+namespace hy {
+class Collider;
+}
+
+namespace game {
+
+class BaseCarScript;   // game/vehicles/base_car.h
+class BaseItemScript;  // game/level/base_item.h
+class CameraScript;    // game/scenery/camera_script.h
+class TouchManagerScript;  // game/hud/touch_manager.h
+
+/// One per level scene, on the object "LapTimeManager". Other behaviours find it at
+/// creation and read and write its public fields directly.
+class LapTimeManagerScript : public hy::Behaviour {
+    HY_COMPONENT(LapTimeManagerScript)
+public:
+    /// Levels per world, worlds 1..9 (world 5 has 11).
+    static constexpr std::array<int32_t, 9> kLevelsPerWorld = {12, 12, 12, 12, 11, 12, 12, 12, 12};
+
+    // Fields, in declaration order --------------------------------------------------
+    /// The level camera's controller ("Main Camera"); found at creation.
+    hy::Ref<CameraScript> ScriptForCamera;
+    /// The in-level controls and HUD ("TouchManager"); found at creation.
+    hy::Ref<TouchManagerScript> TouchManager;
+    /// World of this level, 1..9 (scene data).
+    int32_t WorldNumber = 0;
+    /// Level within the world, 1..12 (1..11 in world 5) (scene data).
+    int32_t LevelNumber = 0;
+    /// Number of levels per world, indexed by world - 1; built at creation.
+    std::array<int32_t, 9> arrOfMaxNumberOfLevelsInWorld{};
+    /// Every vehicle of the level (scene data; shrunk by the destroy button).
+    std::vector<hy::Ref<hy::GameObject>> ListOfActiveCarGameObjects;
+    /// The vehicle that has the controls (scene data at start, then vehicle switching).
+    hy::Ref<hy::GameObject> CurrentlyActiveAndInputEnabledCar;
+    /// Vehicle behaviours, parallel to ListOfActiveCarGameObjects (filled at level start).
+    std::vector<hy::Ref<BaseCarScript>> ListOfActiveCarScripts;
+    /// The behaviour of CurrentlyActiveAndInputEnabledCar.
+    hy::Ref<BaseCarScript> CurrentlyActiveAndInputEnabledCarScript;
+    /// The car buttons shown, parallel to ListOfActiveCarScripts (filled at level start).
+    std::vector<hy::Ref<hy::GameObject>> ListOfActiveCarBtnGameObjects;
+    /// Every item whose position counts for the goal (scene data).
+    std::vector<hy::Ref<hy::GameObject>> ListOfActiveItemGameObjects;
+    /// Item behaviours, parallel to ListOfActiveItemGameObjects (filled at level start).
+    std::vector<hy::Ref<BaseItemScript>> ListOfActiveItemScripts;
+    /// Index of the physics layer named "Item"; set at creation.
+    int32_t layerItem = -1;
+
+    void Describe(hy::Fields& f) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+
+    /// Registers vehicles, items and car buttons, points the camera at the active
+    /// vehicle and hands it the controls. Runs once, before the first frame.
+    void InitializeLevel();
+    /// Clears InputEnabled of every registered vehicle; nothing else changes.
+    void SetAllCarInputEnablesFalse();
+
+    // Containment bookkeeping (per item and corner: the Id of the vehicle whose load
+    // area holds the corner, or -1). Only registered items count.
+    /// A load-area vehicle reports a collider staying in its checking collider.
+    void CheckIfCornerColliderSTAYsInsideCheckingCollider(const hy::Collider& other, int32_t id);
+    /// A load-area vehicle reports a collider leaving its checking collider.
+    void CheckIfCornerColliderEXITsCheckingCollider(const hy::Collider& other);
+    /// Every corner of every item is inside a load area of vehicle Id `carId`.
+    bool CheckIfAllItemsAreInsideThisCarsCheckingCollider(int32_t carId) const;
+    /// Every corner is inside a load area of `carId1` or of `carId2`.
+    bool CheckIfAllItemsAreInsideThisOrThatCarsCheckingCollider(int32_t carId1, int32_t carId2) const;
+    /// No corner of any item is inside a load area of `carId`.
+    bool CheckIfAllItemsAreOutsideThisCarsCheckingCollider(int32_t carId) const;
+    /// Every item of `list` has IsInside set (in its outline).
+    bool CheckIfAllItemsAreInside(const std::vector<hy::Ref<BaseItemScript>>& list) const;
+    /// Every entry is true (an empty list is true).
+    bool CheckIfAllBooleanVariablesAreTrueInAList(const std::vector<bool>& list) const;
+
+    /// Level count of world `world` (1..9), 0 outside.
+    int32_t LevelsInWorld(int32_t world) const;
+
+private:
+    // Sets the corner entry of the item whose marker is `other`'s object to `value`.
+    void MarkCorner(const hy::Collider& other, int32_t value);
+};
+
+/// An empty behaviour kept for scenes that attach it; it does nothing.
+class LapTimeManagerScriptC : public hy::Behaviour {
+    HY_COMPONENT(LapTimeManagerScriptC)
+};
+
+}  // namespace game
