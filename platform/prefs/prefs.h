@@ -1,8 +1,19 @@
 // The preferences store: typed keys in a JSON file, saved at every write.
 //
-// Each write goes to a temporary file that is flushed and renamed over the old one,
-// so a crash never leaves a half-written file. A file that does not parse is kept
-// aside as "<file>.corrupt" and the store starts empty, with one log line.
+// Each write goes to a temporary file in the same folder ("<file>.tmp") that is
+// flushed, synced and renamed over the old file, so a crash never leaves a
+// half-written file. A file that does not parse, or does not have the shape below, is
+// kept aside as "<file>.corrupt" and the store starts empty, with one log line. A
+// write that cannot be done (read-only folder, full disk) is reported once in the log;
+// the values stay in memory and later writes try again.
+//
+// File format (keys sorted; one typed value per key):
+//   {"version": 1,
+//    "values": {"LevelNumber": {"int": 3},
+//               "BestTimeWorld1": {"float": 59.95},
+//               "ConsentAdType": {"string": "personalised"}}}
+// "int" is a 32-bit signed integer, "float" a number that reads back as exactly the
+// 32-bit float written, "string" any UTF-8 text.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,22 +23,29 @@ namespace hy {
 
 class Prefs {
 public:
-    /// Uses this file from now on (loads it). The default is prefs.json in the user's
-    /// data folder ($XDG_DATA_HOME/haulyard/).
+    /// Uses this file from now on and loads it (an empty path: DefaultPath()).
+    /// A missing file is an empty store; missing folders are created at the first write.
     static void Open(const std::string& path);
+    /// The file in use; opens DefaultPath() if nothing was opened yet.
     static const std::string& Path();
+    /// $XDG_DATA_HOME/haulyard/prefs.json, else $HOME/.local/share/haulyard/prefs.json,
+    /// else prefs.json in the working folder.
+    static std::string DefaultPath();
 
+    /// The stored value, or `defaultValue` when the key is missing or holds another type.
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    /// Stores the value (replacing a value of any type) and writes the file at once.
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, const std::string& value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    /// Writes now (every Set already does; kept for callers that ask).
-    static void Save();
+    /// Writes now (every Set already does; kept for callers that ask). False when the
+    /// file could not be written.
+    static bool Save();
 };
 
 }  // namespace hy

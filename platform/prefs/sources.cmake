@@ -1,2 +1,3 @@
 target_sources(platform PRIVATE
+  prefs/prefs.cpp
 )
