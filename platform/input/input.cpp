@@ -5,11 +5,24 @@
 
 namespace hy {
 
+std::string_view Input::Bound(std::string_view name) {
+    for (const auto& [from, to] : bindings_)
+        if (from == name) return to;
+    return name;
+}
+
+void Input::SetKeyBinding(std::string_view name, std::string_view physical) {
+    std::erase_if(bindings_, [&](const auto& b) { return b.first == name; });
+    if (name != physical) bindings_.emplace_back(name, physical);
+}
+
 bool Input::GetKey(std::string_view name) {
+    name = Bound(name);
     return std::find(held_.begin(), held_.end(), name) != held_.end();
 }
 
 bool Input::GetKeyDown(std::string_view name) {
+    name = Bound(name);
     return std::find(downThisFrame_.begin(), downThisFrame_.end(), name) != downThisFrame_.end();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/types.h"
@@ -46,6 +47,12 @@ public:
     static bool IsTouchPlatform() { return touchPlatform_; }
     static void SetTouchPlatform(bool touch) { touchPlatform_ = touch; }
 
+    /// Key bindings (the options menu): from now on GetKey and GetKeyDown of `name`
+    /// read the key `physical` instead. Binding a name to itself removes its binding.
+    static void SetKeyBinding(std::string_view name, std::string_view physical);
+    /// Every name reads its own key again.
+    static void ClearKeyBindings() { bindings_.clear(); }
+
     // Engine side ----------------------------------------------------------
     /// Clears the per-frame edges (GetKeyDown, PrimaryPointerWentDown).
     static void BeginFrame();
@@ -58,6 +65,9 @@ public:
     static const std::vector<InputEvent>& FrameEvents() { return frameEvents_; }
 
 private:
+    // The key that a read of `name` looks at.
+    static std::string_view Bound(std::string_view name);
+    static inline std::vector<std::pair<std::string, std::string>> bindings_;
     static inline std::vector<std::string> held_;
     static inline std::vector<std::string> downThisFrame_;
     static inline std::vector<int> pointersDown_;
