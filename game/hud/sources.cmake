@@ -1,3 +1,6 @@
 target_sources(game PRIVATE
   hud/register_hud.cpp
+  hud/touch_manager.cpp
+  hud/task_texts.cpp
+  hud/vehicle_hud.cpp
 )

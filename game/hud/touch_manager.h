@@ -125,8 +125,6 @@ public:
     bool newRecord = false;
     /// Loading screen shown while the next scene loads (optional scene data).
     hy::Ref<hy::GameObject> LoadingScreen;
-    /// Store page opened by the rate button (settings).
-    std::string StorePageUrl = "market://details?id=com.haulyard.game";
 
     void Describe(hy::Fields& f) override;
     void OnCreate() override;

@@ -1,3 +1,6 @@
 target_sources(game PRIVATE
   level/register_level.cpp
+  level/lap_time_manager.cpp
+  level/goal.cpp
+  level/check_for_game_over.cpp
 )

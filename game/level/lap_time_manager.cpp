@@ -1,0 +1,138 @@
+#include "game/level/lap_time_manager.h"
+
+#include "game/hud/touch_manager.h"
+#include "game/level/base_item.h"
+#include "game/scenery/camera_script.h"
+#include "game/vehicles/base_car.h"
+#include "platform/app/app.h"
+#include "platform/app/time.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui.h"
+
+namespace game {
+
+void LapTimeManagerScript::Describe(hy::Fields& f) {
+    f.Field("WorldNumber", WorldNumber);
+    f.Field("LevelNumber", LevelNumber);
+    f.Field("ListOfActiveCarGameObjects", ListOfActiveCarGameObjects);
+    f.Field("CurrentlyActiveAndInputEnabledCar", CurrentlyActiveAndInputEnabledCar);
+    // The three registries below are filled at level start; scenes give them empty.
+    f.Field("ListOfActiveCarScripts", ListOfActiveCarScripts);
+    f.Field("ListOfActiveCarBtnGameObjects", ListOfActiveCarBtnGameObjects);
+    f.Field("ListOfActiveItemGameObjects", ListOfActiveItemGameObjects);
+    f.Field("ListOfActiveItemScripts", ListOfActiveItemScripts);
+}
+
+void LapTimeManagerScript::OnCreate() {
+    // The interstitial pacing's banner is hidden by the pacing itself when it exists.
+    hy::Time::targetFrameRate = 30;
+    hy::Time::timeScale = 0.8f;
+    if (hy::GameObject* cam = hy::FindObject("Main Camera")) ScriptForCamera = cam->GetComponent<CameraScript>();
+    if (hy::GameObject* tm = hy::FindObject("TouchManager")) TouchManager = tm->GetComponent<TouchManagerScript>();
+    arrOfMaxNumberOfLevelsInWorld = kLevelsPerWorld;
+    layerItem = hy::Layers::IndexOf("Item");
+}
+
+void LapTimeManagerScript::OnEnable() { hy::Screen::sleepTimeout = hy::Screen::kNeverSleep; }
+
+void LapTimeManagerScript::OnDisable() { hy::Screen::sleepTimeout = hy::Screen::kSystemSetting; }
+
+void LapTimeManagerScript::OnStart() {
+    InitializeLevel();
+    hy::Application::CollectGarbage();
+}
+
+void LapTimeManagerScript::InitializeLevel() {
+    for (const auto& car : ListOfActiveCarGameObjects)
+        ListOfActiveCarScripts.emplace_back(car ? car->GetComponent<BaseCarScript>() : nullptr);
+    CurrentlyActiveAndInputEnabledCarScript =
+        CurrentlyActiveAndInputEnabledCar ? CurrentlyActiveAndInputEnabledCar->GetComponent<BaseCarScript>() : nullptr;
+    for (const auto& item : ListOfActiveItemGameObjects)
+        ListOfActiveItemScripts.emplace_back(item ? item->GetComponent<BaseItemScript>() : nullptr);
+
+    TouchManagerScript* touch = TouchManager.Get();
+    for (const auto& car : ListOfActiveCarScripts) {
+        if (!car || !touch) continue;
+        const int32_t id = car->Id;
+        if (id < 0 || id >= static_cast<int32_t>(touch->ListOfCarBtns.size())) continue;
+        hy::Button* btn = touch->ListOfCarBtns[static_cast<size_t>(id)].Get();
+        if (!btn) continue;
+        btn->gameObject()->SetActive(true);
+        ListOfActiveCarBtnGameObjects.emplace_back(btn->gameObject());
+    }
+
+    if (ScriptForCamera) ScriptForCamera->InitCamera(CurrentlyActiveAndInputEnabledCar.Get());
+    if (touch && CurrentlyActiveAndInputEnabledCarScript)
+        touch->SetInputButtonsAndSetCamera(CurrentlyActiveAndInputEnabledCarScript->Id);
+}
+
+void LapTimeManagerScript::SetAllCarInputEnablesFalse() {
+    for (const auto& car : ListOfActiveCarScripts)
+        if (car) car->InputEnabled = false;
+}
+
+void LapTimeManagerScript::MarkCorner(const hy::Collider& other, int32_t value) {
+    const hy::GameObject* marker = other.gameObject();
+    for (const auto& item : ListOfActiveItemScripts) {
+        if (!item) continue;
+        const int corner = item->CornerIndexOf(marker);
+        if (corner >= 0 && static_cast<size_t>(corner) < item->ListOfCarIdsWhereCornersAreInside.size())
+            item->ListOfCarIdsWhereCornersAreInside[static_cast<size_t>(corner)] = value;
+    }
+}
+
+void LapTimeManagerScript::CheckIfCornerColliderSTAYsInsideCheckingCollider(const hy::Collider& other, int32_t id) {
+    MarkCorner(other, id);
+}
+
+void LapTimeManagerScript::CheckIfCornerColliderEXITsCheckingCollider(const hy::Collider& other) {
+    // Whichever load area the corner left: the next stay report of another one sets it again.
+    MarkCorner(other, -1);
+}
+
+bool LapTimeManagerScript::CheckIfAllItemsAreInsideThisCarsCheckingCollider(int32_t carId) const {
+    for (const auto& item : ListOfActiveItemScripts) {
+        if (!item) continue;
+        for (int32_t id : item->ListOfCarIdsWhereCornersAreInside)
+            if (id != carId) return false;
+    }
+    return true;
+}
+
+bool LapTimeManagerScript::CheckIfAllItemsAreInsideThisOrThatCarsCheckingCollider(int32_t carId1,
+                                                                                 int32_t carId2) const {
+    for (const auto& item : ListOfActiveItemScripts) {
+        if (!item) continue;
+        for (int32_t id : item->ListOfCarIdsWhereCornersAreInside)
+            if (id != carId1 && id != carId2) return false;
+    }
+    return true;
+}
+
+bool LapTimeManagerScript::CheckIfAllItemsAreOutsideThisCarsCheckingCollider(int32_t carId) const {
+    for (const auto& item : ListOfActiveItemScripts) {
+        if (!item) continue;
+        for (int32_t id : item->ListOfCarIdsWhereCornersAreInside)
+            if (id == carId) return false;
+    }
+    return true;
+}
+
+bool LapTimeManagerScript::CheckIfAllItemsAreInside(const std::vector<hy::Ref<BaseItemScript>>& list) const {
+    for (const auto& item : list)
+        if (item && !item->IsInside) return false;
+    return true;
+}
+
+bool LapTimeManagerScript::CheckIfAllBooleanVariablesAreTrueInAList(const std::vector<bool>& list) const {
+    for (bool b : list)
+        if (!b) return false;
+    return true;
+}
+
+int32_t LapTimeManagerScript::LevelsInWorld(int32_t world) const {
+    if (world < 1 || world > 9) return 0;
+    return arrOfMaxNumberOfLevelsInWorld[static_cast<size_t>(world - 1)];
+}
+
+}  // namespace game
