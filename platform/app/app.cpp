@@ -145,5 +145,9 @@ GameObject* FindObject(std::string_view name) {
 
 bool Application::OpenURL(const std::string& url) { return App::Current().backend().OpenUrl(url); }
 void Application::Quit() { App::Current().RequestQuit(); }
+void Application::SetFullScreen(bool fullscreen) {
+    if (App::Exists()) App::Current().backend().SetFullscreen(fullscreen);
+}
+bool Application::IsFullScreen() { return App::Exists() && App::Current().backend().IsFullscreen(); }
 
 }  // namespace hy

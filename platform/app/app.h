@@ -96,6 +96,9 @@ struct Application {
     static bool OpenURL(const std::string& url);
     /// Ends the game after this frame.
     static void Quit();
+    /// Full screen on or off, and whether it is on (false without an app).
+    static void SetFullScreen(bool fullscreen);
+    static bool IsFullScreen();
     /// A request to free unused memory (nothing to do here; kept for the game's calls).
     static void CollectGarbage() {}
 };

@@ -29,6 +29,13 @@ public:
     virtual void SetKeepAwake(bool /*keepAwake*/) {}
     /// Opens a URL with the desktop's handler; false on failure.
     virtual bool OpenUrl(const std::string& /*url*/) { return false; }
+    /// Full screen on or off (the options menu; F11). Without a window it only
+    /// remembers the choice.
+    virtual void SetFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+    virtual bool IsFullscreen() const { return fullscreen_; }
+
+private:
+    bool fullscreen_ = false;
 };
 
 /// Headless: no window, no sound, a virtual clock.
