@@ -1,7 +1,18 @@
 // Registers the behaviours of game/menus with the scene loader.
+#include "game/menus/background_music.h"
+#include "game/menus/options_menu.h"
+#include "game/menus/ui_manager_levels.h"
+#include "game/menus/ui_manager_main.h"
+#include "game/menus/ui_manager_worlds.h"
 #include "game/register.h"
 #include "platform/core/registry.h"
 
 namespace game {
-void RegisterMenusComponents() {}
+void RegisterMenusComponents() {
+    hy::ComponentRegistry::Register<UIManagerMain>();
+    hy::ComponentRegistry::Register<OptionsMenu>();
+    hy::ComponentRegistry::Register<UIManagerWorlds>();
+    hy::ComponentRegistry::Register<UIManagerLevels>();
+    hy::ComponentRegistry::Register<BackgroundMusic>();
+}
 }  // namespace game

@@ -1,3 +1,11 @@
 target_sources(game PRIVATE
+  menus/background_music.cpp
+  menus/key_bindings.cpp
+  menus/loading_screen.cpp
+  menus/menu_common.cpp
+  menus/options_menu.cpp
   menus/register_menus.cpp
+  menus/ui_manager_levels.cpp
+  menus/ui_manager_main.cpp
+  menus/ui_manager_worlds.cpp
 )

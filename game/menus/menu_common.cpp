@@ -1,0 +1,91 @@
+#include "game/menus/menu_common.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "game/menus/loading_screen.h"
+#include "platform/app/app.h"
+#include "platform/app/time.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_loader.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+
+namespace game {
+namespace {
+// No level takes this long; a larger stored value is damage, not a time.
+constexpr float kLongestTime = 360000.0f;
+}  // namespace
+
+int MenuLevelsInWorld(int world) {
+    if (world < 1 || world > kWorldCount) return 0;
+    return world == 5 ? 11 : 12;
+}
+
+std::string MenuLevelSceneName(int world, int level) {
+    return std::to_string(world) + "-" + std::to_string(level);
+}
+
+int ChosenWorld() {
+    const int world = hy::Prefs::GetInt("WorldNumber", 1);
+    return (world >= 1 && world <= kWorldCount) ? world : 1;
+}
+
+int HighestLevelPassed(int world) {
+    return std::max(0, static_cast<int>(hy::Prefs::GetInt("HighestLevelPassedWorld" + std::to_string(world), 0)));
+}
+
+float BestTime(int world, int level) {
+    const float t = hy::Prefs::GetFloat("BestTimeWorld" + std::to_string(world) + "Level" + std::to_string(level), 0.0f);
+    if (!std::isfinite(t) || t <= 0.0f || t > kLongestTime) return 0.0f;
+    return t;
+}
+
+float WorldTotalTime(int world) {
+    // Summed in tenths, as the times are stored, so the total shows no float dust.
+    int64_t tenths = 0;
+    for (int level = 1; level <= MenuLevelsInWorld(world); ++level)
+        tenths += std::llround(static_cast<double>(BestTime(world, level)) * 10.0);
+    return static_cast<float>(static_cast<double>(tenths) / 10.0);
+}
+
+bool IsLevelLocked(int buttonIndex, int highestPassed) { return highestPassed < buttonIndex; }
+
+std::string FormatMenuTime(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+    const int64_t tenths = std::llround(static_cast<double>(std::min(seconds, 1.0e8f)) * 10.0);
+    const int64_t minutes = tenths / 600;
+    const int64_t secs = (tenths / 10) % 60;
+    std::string text = std::to_string(minutes) + ":";
+    if (secs < 10) text += "0";
+    text += std::to_string(secs) + "." + std::to_string(tenths % 10);
+    return text;
+}
+
+void EnterMenu() {
+    LoadingScreen::Hide();
+    hy::Time::timeScale = 1.0f;
+    hy::Time::targetFrameRate = 30;
+    if (hy::Audio::Paused()) hy::Audio::SetPaused(false);
+}
+
+bool BackPressedThisFrame() {
+    if (hy::Input::GetKeyDown("escape")) return true;
+    for (const hy::InputEvent& e : hy::Input::FrameEvents())
+        if (e.kind == hy::InputEvent::Kind::Back) return true;
+    return false;
+}
+
+bool GoToScene(const std::string& scene) {
+    if (!hy::SceneLoader::SceneExists(scene)) {
+        hy::Log::Warn("scene '" + scene + "' is not in data/scenes; staying in this menu");
+        return false;
+    }
+    LoadingScreen::Show();
+    hy::SceneManager::LoadScene(scene);
+    return true;
+}
+
+}  // namespace game

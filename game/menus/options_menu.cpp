@@ -1,0 +1,124 @@
+#include "game/menus/options_menu.h"
+
+#include "game/menus/key_bindings.h"
+#include "platform/app/app.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/ui.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kHint = "Choose an action, then press the key for it.";
+
+void SetText(const hy::Ref<hy::Text>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+bool FullScreenNow() { return hy::Prefs::GetInt(kPrefFullScreen, 0) == 1; }
+
+}  // namespace
+
+void ApplyStoredOptions() {
+    static bool applied = false;
+    if (applied) return;
+    applied = true;
+    if (hy::Prefs::HasKey(kPrefTouchControls)) hy::Input::SetTouchPlatform(hy::Prefs::GetInt(kPrefTouchControls, 0) == 1);
+    if (hy::Prefs::HasKey(kPrefFullScreen)) hy::Application::SetFullScreen(FullScreenNow());
+    KeyBindings::LoadAndApply();
+}
+
+void OptionsMenu::Describe(hy::Fields& f) {
+    f.Field("LblControls", LblControls);
+    f.Field("LblFullScreen", LblFullScreen);
+    f.Field("ListOfActionLabels", ListOfActionLabels);
+    f.Field("ListOfKeyLabels", ListOfKeyLabels);
+    f.Field("LblHint", LblHint);
+    f.Handler("BtnControlsPressed", &OptionsMenu::BtnControlsPressed);
+    f.Handler("BtnFullScreenPressed", &OptionsMenu::BtnFullScreenPressed);
+    f.Handler("BtnBindPressed", &OptionsMenu::BtnBindPressed);
+    f.Handler("BtnResetKeysPressed", &OptionsMenu::BtnResetKeysPressed);
+    f.Handler("BtnClosePressed", &OptionsMenu::BtnClosePressed);
+}
+
+void OptionsMenu::OnEnable() {
+    capturing_ = -1;
+    Refresh();
+}
+
+void OptionsMenu::Refresh() {
+    SetText(LblControls, hy::Input::IsTouchPlatform() ? "Controls: On-screen buttons" : "Controls: Keyboard");
+    SetText(LblFullScreen, hy::Application::IsFullScreen() ? "Full screen: On" : "Full screen: Off");
+    for (size_t i = 0; i < KeyBindings::kActions.size(); ++i) {
+        const KeyBindings::Action& a = KeyBindings::kActions[i];
+        if (i < ListOfActionLabels.size()) SetText(ListOfActionLabels[i], a.label);
+        if (i < ListOfKeyLabels.size())
+            SetText(ListOfKeyLabels[i], static_cast<int>(i) == capturing_ ? "..." : KeyBindings::DisplayName(KeyBindings::KeyFor(a.key)));
+    }
+    if (capturing_ >= 0)
+        SetText(LblHint, std::string("Press a key for ") + KeyBindings::kActions[static_cast<size_t>(capturing_)].label +
+                             " (Esc to cancel).");
+    else
+        SetText(LblHint, kHint);
+}
+
+void OptionsMenu::OnFrame() {
+    if (capturing_ < 0) return;
+    for (const hy::InputEvent& e : hy::Input::FrameEvents()) {
+        if (e.kind != hy::InputEvent::Kind::KeyDown || !KeyBindings::IsBindableKey(e.name)) continue;
+        KeyBindings::Bind(KeyBindings::kActions[static_cast<size_t>(capturing_)].key, e.name);
+        capturing_ = -1;
+        Refresh();
+        return;
+    }
+}
+
+void OptionsMenu::BtnControlsPressed() {
+    const bool touch = !hy::Input::IsTouchPlatform();
+    hy::Input::SetTouchPlatform(touch);
+    hy::Prefs::SetInt(kPrefTouchControls, touch ? 1 : 0);
+    Refresh();
+}
+
+void OptionsMenu::BtnFullScreenPressed() {
+    const bool full = !hy::Application::IsFullScreen();
+    hy::Application::SetFullScreen(full);
+    hy::Prefs::SetInt(kPrefFullScreen, full ? 1 : 0);
+    Refresh();
+}
+
+void OptionsMenu::BtnBindPressed(int row) {
+    if (row < 0 || row >= static_cast<int>(KeyBindings::kActions.size())) return;
+    capturing_ = row;
+    Refresh();
+}
+
+void OptionsMenu::BtnResetKeysPressed() {
+    KeyBindings::ResetToDefaults();
+    capturing_ = -1;
+    Refresh();
+}
+
+void OptionsMenu::BtnClosePressed() { Close(); }
+
+void OptionsMenu::Open() { gameObject()->SetActive(true); }
+
+void OptionsMenu::Close() {
+    capturing_ = -1;
+    gameObject()->SetActive(false);
+}
+
+bool OptionsMenu::IsOpen() const { return gameObject()->activeInHierarchy(); }
+
+bool OptionsMenu::HandleBack() {
+    if (!IsOpen()) return false;
+    if (capturing_ >= 0) {
+        capturing_ = -1;
+        Refresh();
+    } else {
+        Close();
+    }
+    return true;
+}
+
+}  // namespace game
