@@ -1,0 +1,263 @@
+#include "platform/app/runner.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/app.h"
+#include "platform/app/command_line.h"
+#include "platform/app/replay.h"
+#include "platform/app/settings.h"
+#include "platform/app/time.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene_loader.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/sdl_backend.h"
+
+namespace hy {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kHeadlessDt = 1.0f / 30.0f;
+constexpr double kHeadlessMaxSeconds = 600.0;
+constexpr int kScreenshotFrames = 60;
+constexpr int kDefaultFrameRate = 60;
+constexpr const char* kDefaultScene = "MenuMain";
+
+int ExitWithMessage(const std::string& message) {
+    std::fprintf(stderr, "haulyard: %s\n", message.c_str());
+    return 2;
+}
+
+/// Text from outside (names, reasons) made safe for one terminal line.
+std::string OneLine(std::string_view s) {
+    std::string out;
+    for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? ' ' : c;
+    return out;
+}
+
+std::string ExecutableDir() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "";
+    return fs::path(std::string(buf, static_cast<size_t>(n))).parent_path().string();
+}
+
+/// --data, else ./data, else the data folder next to the program, else the source tree's.
+bool FindDataRoot(const CommandLine& cl, std::string& root, std::string& error) {
+    std::error_code ec;
+    if (!cl.data.empty()) {
+        if (!fs::is_directory(cl.data, ec)) {
+            error = "data folder '" + OneLine(cl.data) + "' does not exist";
+            return false;
+        }
+        root = cl.data;
+        return true;
+    }
+    std::vector<std::string> candidates = {"data"};
+    const std::string exeDir = ExecutableDir();
+    if (!exeDir.empty()) {
+        candidates.push_back((fs::path(exeDir) / ".." / "data").lexically_normal().string());
+        candidates.push_back((fs::path(exeDir) / "data").string());
+    }
+#ifdef HAULYARD_SOURCE_DATA
+    candidates.push_back(HAULYARD_SOURCE_DATA);
+#endif
+    for (const std::string& c : candidates) {
+        if (fs::is_regular_file(fs::path(c) / "settings.json", ec)) {
+            root = c;
+            return true;
+        }
+    }
+    error = "no data folder found (looked for settings.json in";
+    for (const std::string& c : candidates) error += " " + c;
+    error += "); use --data DIR";
+    return false;
+}
+
+void ApplyLayers() {
+    Layers::Define(Settings::LayerNames());
+    for (auto [a, b] : Settings::NonCollidingPairs()) Layers::SetCollides(a, b, false);
+}
+
+/// Checks the name before anything is built, so the message says what is wrong.
+bool CheckScene(const std::string& name, std::string& error) {
+    const std::string prefix = "cannot load scene '" + OneLine(name) + "': ";
+    if (!SceneLoader::IsValidSceneName(name)) {
+        error = prefix + "not a valid scene name (letters, digits, '-', '_' and '.', not starting with '.')";
+        return false;
+    }
+    if (!SceneLoader::SceneExists(name)) {
+        error = prefix + "there is no " + SceneLoader::DataRoot() + "/scenes/" + name + ".json";
+        return false;
+    }
+    return true;
+}
+
+int Run(const CommandLine& cl) {
+    Log::SetQuiet(cl.headless);
+    if (!cl.trace.empty()) Log::SetTraceFile(cl.trace);
+    Time::Reset();
+    Input::Reset();
+    Input::SetTouchPlatform(cl.touch);
+    RegisterPlatformComponents();
+
+    std::string error;
+    std::string root;
+    if (!FindDataRoot(cl, root, error)) return ExitWithMessage(error);
+    SceneLoader::SetDataRoot(root);
+    if (!Settings::Load(SceneLoader::DataRoot() + "/settings.json", error)) return ExitWithMessage(error);
+    ApplyLayers();
+    Prefs::Open(cl.prefs);
+
+    std::optional<Replay> replay;
+    if (!cl.replay.empty()) {
+        replay.emplace();
+        if (!Replay::ReadFile(cl.replay, *replay, error)) return ExitWithMessage(error);
+    }
+    const std::string sceneName = !cl.scene.empty() ? cl.scene : replay ? replay->scene : kDefaultScene;
+    if (!CheckScene(sceneName, error)) return ExitWithMessage(error);
+
+    std::unique_ptr<Backend> backend;
+    if (cl.headless) {
+        backend = std::make_unique<NullBackend>();
+    } else {
+        WindowOptions options;
+        options.fullscreen = cl.fullscreen;
+        options.offscreen = !cl.screenshot.empty();
+        backend = CreateSdlBackend(options, error);
+        if (!backend) {
+            std::string message = "cannot open the window: " + error;
+            if (error.find("--headless") == std::string::npos)
+                message += " (run it with a display, or use --headless)";
+            return ExitWithMessage(message);
+        }
+    }
+
+    std::string resultLine;
+    int exitCode = 0;
+    {
+        App app;
+        app.SetBackend(std::move(backend));
+        Backend& host = app.backend();
+        if (!app.EnterScene(sceneName, error))
+            return ExitWithMessage("cannot load scene '" + OneLine(sceneName) + "': " + error);
+        app.onSceneEntered = [](Scene& s) { Log::Info("scene " + s.name()); };
+
+        if (replay) {
+            const bool headless = cl.headless;
+            app.SetEventSource([&replay, &host, headless](int64_t frame, std::vector<InputEvent>& out) {
+                replay->EventsFor(frame, out);
+                if (headless) return;
+                // The window can still be closed while a replay plays.
+                std::vector<InputEvent> live;
+                host.PollEvents(live);
+                for (const InputEvent& e : live)
+                    if (e.kind == InputEvent::Kind::Quit) out.push_back(e);
+            });
+        }
+        Replay recording;
+        recording.scene = sceneName;
+        if (replay) recording.seed = replay->seed;
+        if (!cl.record.empty()) {
+            app.SetEventSink([&recording](int64_t frame, float dt, const std::vector<InputEvent>& events) {
+                // Frames of the usual 1/30 s need no dt line.
+                recording.AddFrame(frame, events, dt == kHeadlessDt ? std::nullopt : std::optional<float>(dt));
+            });
+        }
+
+        const double maxSeconds = cl.maxSeconds > 0 ? cl.maxSeconds : cl.headless ? kHeadlessMaxSeconds : 0.0;
+        const int frameLimit = cl.frames > 0 ? cl.frames : !cl.screenshot.empty() ? kScreenshotFrames : 0;
+        double runTime = 0.0;
+        int frames = 0;
+        bool timedOut = false;
+        double last = host.NowSeconds() - 1.0 / kDefaultFrameRate;
+        for (;;) {
+            const double frameStart = host.NowSeconds();
+            float dt = kHeadlessDt;
+            if (replay) {
+                if (auto recorded = replay->DtFor(Time::frameCount)) dt = *recorded;
+            } else if (!cl.headless) {
+                dt = static_cast<float>(frameStart - last);
+            }
+            last = frameStart;
+            app.RunFrame(dt);
+            runTime += Time::unscaledDeltaTime;
+            ++frames;
+            if (app.result().kind != RunResult::Kind::None) break;
+            if (frameLimit > 0 && frames >= frameLimit) break;
+            if (maxSeconds > 0 && runTime + 1e-6 >= maxSeconds) {
+                timedOut = true;
+                break;
+            }
+            if (!cl.headless) {
+                const int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : kDefaultFrameRate;
+                const double wait = frameStart + 1.0 / fps - host.NowSeconds();
+                if (wait > 0) host.Sleep(wait);
+            }
+        }
+
+        if (!cl.screenshot.empty() && !host.SaveScreenshot(cl.screenshot, error))
+            return ExitWithMessage("cannot save the screenshot " + cl.screenshot + ": " + error);
+        if (!cl.record.empty() && !recording.WriteFile(cl.record, error)) return ExitWithMessage(error);
+
+        const RunResult& r = app.result();
+        const std::string current = app.scene() ? app.scene()->name() : sceneName;
+        char timeText[32];
+        switch (r.kind) {
+            case RunResult::Kind::Goal:
+                std::snprintf(timeText, sizeof timeText, "%.1f", static_cast<double>(r.time));
+                resultLine = "goal " + OneLine(r.scene) + " time " + timeText;
+                break;
+            case RunResult::Kind::Fail:
+                resultLine = "fail " + OneLine(r.scene) + " " + (r.reason.empty() ? "failed" : OneLine(r.reason));
+                exitCode = 1;
+                break;
+            case RunResult::Kind::Quit:
+                break;
+            case RunResult::Kind::None:
+                if (timedOut) {
+                    resultLine = "timeout " + OneLine(current);
+                    exitCode = 1;
+                }
+                break;
+        }
+    }
+    // The scene is torn down first, so nothing it logs comes after the result line.
+    if (!resultLine.empty()) std::printf("%s\n", resultLine.c_str());
+    std::fflush(stdout);
+    return exitCode;
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    CommandLine cl;
+    std::string error;
+    if (!ParseCommandLine(args, cl, error)) {
+        std::fprintf(stderr, "haulyard: %s\n%s", error.c_str(), Usage().c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("haulyard %s\n", HAULYARD_VERSION);
+        return 0;
+    }
+    return Run(cl);
+}
+
+}  // namespace hy
