@@ -1,0 +1,1 @@
+haulyard_test(loader_tests loader/loader_test.cpp loader/shipped_data_test.cpp)
