@@ -84,6 +84,26 @@ bool FindDataRoot(const CommandLine& cl, std::string& root, std::string& error) 
     return false;
 }
 
+/// The result line of a goal or a failure ("" for none or a quit); sets the exit code.
+std::string ResultLine(const RunResult& r, int& exitCode) {
+    switch (r.kind) {
+        case RunResult::Kind::Goal: {
+            char timeText[32];
+            std::snprintf(timeText, sizeof timeText, "%.1f", static_cast<double>(r.time));
+            exitCode = 0;
+            return "goal " + OneLine(r.scene) + " time " + timeText;
+        }
+        case RunResult::Kind::Fail:
+            exitCode = 1;
+            return "fail " + OneLine(r.scene) + " " + (r.reason.empty() ? "failed" : OneLine(r.reason));
+        case RunResult::Kind::Quit:
+        case RunResult::Kind::None:
+            break;
+    }
+    exitCode = 0;
+    return "";
+}
+
 void ApplyLayers() {
     Layers::Define(Settings::LayerNames());
     for (auto [a, b] : Settings::NonCollidingPairs()) Layers::SetCollides(a, b, false);
@@ -175,6 +195,9 @@ int Run(const CommandLine& cl) {
             });
         }
 
+        // Headless runs and replays are scripted: their first result ends them. A player
+        // in a window plays on from level to level.
+        const bool endsOnResult = cl.headless || replay.has_value();
         const double maxSeconds = cl.maxSeconds > 0 ? cl.maxSeconds : cl.headless ? kHeadlessMaxSeconds : 0.0;
         const int frameLimit = cl.frames > 0 ? cl.frames : !cl.screenshot.empty() ? kScreenshotFrames : 0;
         double runTime = 0.0;
@@ -193,7 +216,15 @@ int Run(const CommandLine& cl) {
             app.RunFrame(dt);
             runTime += Time::unscaledDeltaTime;
             ++frames;
-            if (app.result().kind != RunResult::Kind::None) break;
+            const RunResult::Kind kind = app.result().kind;
+            if (kind == RunResult::Kind::Quit || (kind != RunResult::Kind::None && endsOnResult)) break;
+            if (kind != RunResult::Kind::None) {
+                // Someone is playing: say how the level went and let them play on.
+                std::printf("%s\n", ResultLine(app.result(), exitCode).c_str());
+                std::fflush(stdout);
+                exitCode = 0;
+                app.ClearResult();
+            }
             if (frameLimit > 0 && frames >= frameLimit) break;
             if (maxSeconds > 0 && runTime + 1e-6 >= maxSeconds) {
                 timedOut = true;
@@ -210,26 +241,10 @@ int Run(const CommandLine& cl) {
             return ExitWithMessage("cannot save the screenshot " + cl.screenshot + ": " + error);
         if (!cl.record.empty() && !recording.WriteFile(cl.record, error)) return ExitWithMessage(error);
 
-        const RunResult& r = app.result();
-        const std::string current = app.scene() ? app.scene()->name() : sceneName;
-        char timeText[32];
-        switch (r.kind) {
-            case RunResult::Kind::Goal:
-                std::snprintf(timeText, sizeof timeText, "%.1f", static_cast<double>(r.time));
-                resultLine = "goal " + OneLine(r.scene) + " time " + timeText;
-                break;
-            case RunResult::Kind::Fail:
-                resultLine = "fail " + OneLine(r.scene) + " " + (r.reason.empty() ? "failed" : OneLine(r.reason));
-                exitCode = 1;
-                break;
-            case RunResult::Kind::Quit:
-                break;
-            case RunResult::Kind::None:
-                if (timedOut) {
-                    resultLine = "timeout " + OneLine(current);
-                    exitCode = 1;
-                }
-                break;
+        resultLine = ResultLine(app.result(), exitCode);
+        if (timedOut) {
+            resultLine = "timeout " + OneLine(app.scene() ? app.scene()->name() : sceneName);
+            exitCode = 1;
         }
     }
     // The scene is torn down first, so nothing it logs comes after the result line.

@@ -5,9 +5,10 @@
 // else "MenuMain"). Headless runs use the null back end and a virtual clock of exactly
 // 1/30 s a frame; windowed runs pace frames to Time::targetFrameRate (60 when unset).
 //
-// The run ends when the level flow reports a result (App::result()), the window is
-// closed, --frames frames have run, or --max-seconds of run time have passed
-// (headless default 600 s). The last line on stdout then says how it ended:
+// A headless run or a replay ends when the level flow reports a result (App::result());
+// any run ends when the window is closed, --frames frames have run, or --max-seconds of
+// run time have passed (headless default 600 s). The last line on stdout then says how
+// it ended (a player in a window plays on after a result; each result prints its line):
 //   goal <scene> time <t>   exit 0   (t with one decimal)
 //   fail <scene> <reason>   exit 1
 //   timeout <scene>         exit 1
