@@ -3,8 +3,13 @@
 #include "game/register.h"
 #include "game/vehicles/base_car.h"
 #include "game/vehicles/big_truck.h"
+#include "game/vehicles/bulldozer.h"
+#include "game/vehicles/caterpillar.h"
+#include "game/vehicles/forklift.h"
 #include "game/vehicles/load_area.h"
 #include "game/vehicles/long_truck.h"
+#include "game/vehicles/tractor.h"
+#include "game/vehicles/trailer.h"
 #include "game/vehicles/truck.h"
 #include "game/vehicles/van.h"
 #include "platform/core/registry.h"
@@ -22,6 +27,17 @@ void RegisterVehiclesComponents() {
     ComponentRegistry::Register<BigTruckFlippedScript>();
     ComponentRegistry::Register<LongTruckScript>();
     ComponentRegistry::Register<LongTruckFlippedScript>();
+    ComponentRegistry::Register<ForkliftScript>();
+    ComponentRegistry::Register<ForkliftFlippedScript>();
+    ComponentRegistry::Register<ColliderForCheckingForkliftScript>();
+    ComponentRegistry::Register<TractorScript>();
+    ComponentRegistry::Register<TractorFlippedScript>();
+    ComponentRegistry::Register<TrailerScript>();
+    ComponentRegistry::Register<TrailerBackDoorScript>();
+    ComponentRegistry::Register<BulldozerScript>();
+    ComponentRegistry::Register<BulldozerFlippedScript>();
+    ComponentRegistry::Register<CaterpillarScript>();
+    ComponentRegistry::Register<CaterpillarFlippedScript>();
     RegisterItemComponents();
 }
 }  // namespace game

@@ -1,0 +1,59 @@
+#include "game/vehicles/tracked_vehicle.h"
+
+#include <cmath>
+
+#include "game/hud/touch_manager.h"
+#include "platform/core/fields.h"
+#include "platform/physics/physics.h"
+
+namespace game {
+
+void TrackedVehicleScript::Describe(hy::Fields& f) {
+    BaseCarScript::Describe(f);
+    f.Field("Grab", Grab);
+    f.Field("GearFront", GearFront);
+    f.Field("GearRear", GearRear);
+    f.Field("GearUp", GearUp);
+}
+
+void TrackedVehicleScript::OnCreate() {
+    BaseCarScript::OnCreate();
+    Id = spec_.id;
+    TopSpeed = spec_.topSpeed;
+    Torque = spec_.torque;
+    BrakeForce = spec_.brakeForce;
+    CameraTarget = Car;
+    torqueInc = 0.4f;
+    hingeGrab = Grab ? Grab->GetComponent<hy::HingeJoint>() : nullptr;
+}
+
+void TrackedVehicleScript::OnStart() {
+    ApplyCenterOfMass();
+    ApplyTuning();
+}
+
+void TrackedVehicleScript::OnPhysicsStep() {
+    BaseCarScript::OnPhysicsStep();
+    TurnGears();
+}
+
+void TrackedVehicleScript::StepWithInput() {
+    const TouchManagerScript* tm = TouchManager();
+    Left = ReadControl(tm && tm->BtnLeftTouched, "a");
+    Right = ReadControl(tm && tm->BtnRightTouched, "d");
+    ReadPartControls();
+    Drive(Left, Right);
+    MoveParts();
+}
+
+void TrackedVehicleScript::TurnGears() {
+    const float step = -BodySpeedX() * (spec_.gearsUseRotDir ? GearRotDir : 1.0f);
+    for (const auto* gear : {&GearUp, &GearFront, &GearRear}) {
+        if (!*gear) continue;
+        hy::Transform& t = (*gear)->transform();
+        // Kept within one turn so that a long run does not lose precision.
+        t.SetLocalRotation(std::fmod(t.LocalRotation() + step, 360.0f));
+    }
+}
+
+}  // namespace game

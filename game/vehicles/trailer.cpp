@@ -1,0 +1,47 @@
+#include "game/vehicles/trailer.h"
+
+#include "platform/core/fields.h"
+#include "platform/physics/physics.h"
+
+namespace game {
+
+void TrailerScript::Describe(hy::Fields& f) {
+    BaseCarScript::Describe(f);
+    f.Field("RimFrontWheel", RimFrontWheel);
+}
+
+void TrailerScript::OnCreate() {
+    BaseCarScript::OnCreate();
+    Id = vehicle_id::kTrailer;
+    CameraTarget = Car;
+}
+
+void TrailerScript::OnFrame() { FollowWheel(RimFrontWheel, 0); }
+
+void TrailerBackDoorScript::Describe(hy::Fields& f) {
+    f.Field("backDoorType", backDoorType);
+    f.Field("closed", closed);
+}
+
+void TrailerBackDoorScript::OnStart() { HJBackDoor = gameObject()->GetComponent<hy::HingeJoint>(); }
+
+void TrailerBackDoorScript::OnFrame() {
+    if (closed || !HJBackDoor) return;
+    hy::HingeJoint& hinge = *HJBackDoor;
+    hy::JointLimits limits = hinge.limits();
+    const float angle = hinge.jointAngle();
+    if (backDoorType == 0) {
+        if (angle <= limits.max - kLatchWindow) return;
+        limits.min = limits.max - kLatchedPlay;
+    } else if (backDoorType == 1) {
+        if (angle >= limits.min + kLatchWindow) return;
+        limits.max = limits.min + kLatchedPlay;
+    } else {
+        return;
+    }
+    closed = true;
+    hinge.SetLimits(limits);
+    hinge.SetUseMotor(true);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+// The trailer (Id 27): a towed vehicle with a load area and no drive of its own, and
+// its back door, which latches once it swings to its closed end.
+//
+// A trailer hitches to a tractor or a truck through the hinge joint on its body (the
+// prefab's "Body" HingeJoint, off until a scene switches it on and names the towing
+// body as its connectedBody).
+#pragma once
+#include <cstdint>
+
+#include "game/vehicles/base_car.h"
+
+namespace hy {
+class HingeJoint;
+}
+
+namespace game {
+
+/// The trailer. Never has input, so it never locks its wheels: it rolls freely behind
+/// whatever tows it. Its load area (a LoadAreaScript) reports with Id 27.
+class TrailerScript final : public BaseCarScript {
+    HY_COMPONENT(TrailerScript)
+public:
+    /// Rim that follows wheel 0 each frame (scene data).
+    hy::Ref<hy::GameObject> RimFrontWheel;
+
+    void Describe(hy::Fields& f) override;
+    /// Base creation step, then Id 27; no drive constants.
+    void OnCreate() override;
+    /// A towed vehicle has no per-step work.
+    void OnPhysicsStep() override {}
+    void OnFrame() override;
+};
+
+/// On the back door, whose HingeJoint connects it to the trailer body. Hinge limits are
+/// ordered (min <= max); the door closes towards max (type 0: it swings shut
+/// counter-clockwise) or towards min (type 1: the mirrored door, swinging clockwise).
+/// Within 3 degrees of that end it latches: the other limit moves to 5 degrees from the
+/// closed end and the hinge's motor (speed and torque from the scene) switches on to
+/// hold it shut. A latched door never opens again; any other type never latches.
+class TrailerBackDoorScript : public hy::Behaviour {
+    HY_COMPONENT(TrailerBackDoorScript)
+public:
+    /// 0 or 1, as above (scene data).
+    int32_t backDoorType = 0;
+    /// The hinge joint of this object; found before the first frame.
+    hy::Ref<hy::HingeJoint> HJBackDoor;
+    /// The door has latched.
+    bool closed = false;
+
+    /// Degrees from the closed end within which the door latches.
+    static constexpr float kLatchWindow = 3.0f;
+    /// Degrees of play a latched door keeps.
+    static constexpr float kLatchedPlay = 5.0f;
+
+    void Describe(hy::Fields& f) override;
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+}  // namespace game
