@@ -29,17 +29,19 @@ void TrailerBackDoorScript::OnFrame() {
     if (closed || !HJBackDoor) return;
     hy::HingeJoint& hinge = *HJBackDoor;
     hy::JointLimits limits = hinge.limits();
-    const float angle = hinge.jointAngle();
+    const float upper = limits.max, angle = hinge.jointAngle();
+    float offset = 0.0f;
     if (backDoorType == 0) {
-        if (angle <= limits.max - kLatchWindow) return;
-        limits.min = limits.max - kLatchedPlay;
+        if (angle <= upper - kLatchWindow) return;
+        offset = -kLatchedPlay;
     } else if (backDoorType == 1) {
-        if (angle >= limits.min + kLatchWindow) return;
-        limits.max = limits.min + kLatchedPlay;
+        if (angle >= upper + kLatchWindow) return;
+        offset = +kLatchedPlay;
     } else {
-        return;
+        return;  // a door of any other type swings freely for good
     }
     closed = true;
+    limits.min = upper + offset;
     hinge.SetLimits(limits);
     hinge.SetUseMotor(true);
 }

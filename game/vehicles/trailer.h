@@ -31,12 +31,14 @@ public:
     void OnFrame() override;
 };
 
-/// On the back door, whose HingeJoint connects it to the trailer body. Hinge limits are
-/// ordered (min <= max); the door closes towards max (type 0: it swings shut
-/// counter-clockwise) or towards min (type 1: the mirrored door, swinging clockwise).
-/// Within 3 degrees of that end it latches: the other limit moves to 5 degrees from the
-/// closed end and the hinge's motor (speed and torque from the scene) switches on to
-/// hold it shut. A latched door never opens again; any other type never latches.
+/// On the back door, whose HingeJoint connects it to the trailer body. The door closes
+/// towards the hinge's upper limit ("upperAngle"): a type 0 door from below it (the
+/// angle rises as it shuts), a type 1 door from above it (the angle falls as it shuts;
+/// its lower limit is then the larger number, as the hinge allows). Within 3 degrees of
+/// the upper limit it latches: the lower limit moves to 5 degrees from the upper one
+/// (upper - 5 for type 0, upper + 5 for type 1) and the hinge's motor (speed and torque
+/// from the scene) switches on to hold it shut. A latched door never opens again; a door
+/// of any other type never latches.
 class TrailerBackDoorScript : public hy::Behaviour {
     HY_COMPONENT(TrailerBackDoorScript)
 public:
