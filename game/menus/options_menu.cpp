@@ -20,11 +20,10 @@ bool FullScreenNow() { return hy::Prefs::GetInt(kPrefFullScreen, 0) == 1; }
 }  // namespace
 
 void ApplyStoredOptions() {
-    static bool applied = false;
-    if (applied) return;
-    applied = true;
-    if (hy::Prefs::HasKey(kPrefTouchControls)) hy::Input::SetTouchPlatform(hy::Prefs::GetInt(kPrefTouchControls, 0) == 1);
-    if (hy::Prefs::HasKey(kPrefFullScreen)) hy::Application::SetFullScreen(FullScreenNow());
+    // Only a stored "on" is applied: --touch and --fullscreen are not undone by a
+    // stored "off", and the options buttons keep the two in step while the game runs.
+    if (hy::Prefs::GetInt(kPrefTouchControls, 0) == 1) hy::Input::SetTouchPlatform(true);
+    if (FullScreenNow() && !hy::Application::IsFullScreen()) hy::Application::SetFullScreen(true);
     KeyBindings::LoadAndApply();
 }
 

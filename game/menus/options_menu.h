@@ -15,8 +15,8 @@ namespace game {
 inline constexpr const char* kPrefTouchControls = "OptionTouchControls";
 inline constexpr const char* kPrefFullScreen = "OptionFullScreen";
 
-/// Applies the stored options (controls, full screen, key bindings) once per run, at
-/// the first main menu; options given on the command line stay when nothing is stored.
+/// Applies the stored options (controls, full screen, key bindings); the main menu
+/// calls it at creation. Options given on the command line are never turned off.
 void ApplyStoredOptions();
 
 /// On the options panel object (inactive while closed). The key rows are parallel to

@@ -1,5 +1,6 @@
 // Registers the behaviours of game/menus with the scene loader.
 #include "game/menus/background_music.h"
+#include "game/menus/menu_cloud.h"
 #include "game/menus/options_menu.h"
 #include "game/menus/ui_manager_levels.h"
 #include "game/menus/ui_manager_main.h"
@@ -14,5 +15,6 @@ void RegisterMenusComponents() {
     hy::ComponentRegistry::Register<UIManagerWorlds>();
     hy::ComponentRegistry::Register<UIManagerLevels>();
     hy::ComponentRegistry::Register<BackgroundMusic>();
+    hy::ComponentRegistry::Register<MenuCloud>();
 }
 }  // namespace game
