@@ -11,6 +11,8 @@
 #include "platform/app/settings.h"
 #include "platform/app/time.h"
 #include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/ui.h"
@@ -324,6 +326,8 @@ void TouchManagerScript::SetCarButtonPositions() {
             rt->anchoredPosition.x = ListOfSlots[i].x;
             rt->anchoredPosition.y = ListOfSlots[i].y;
         }
+        // Keys 1..4 press the car buttons by slot.
+        if (auto* b = buttons[i]->GetComponent<hy::Button>()) b->shortcuts = {Decimal(static_cast<int>(i) + 1)};
         placed = i + 1;
     }
     if (BtnDestroy)
@@ -563,11 +567,22 @@ static std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
     return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
 }
 
+// A level scene that is not shipped leads to the worlds menu, so the player is never
+// left on a level whose dialogs are gone.
+static void RequestLevelScene(const std::string& scene) {
+    if (hy::SceneLoader::SceneExists(scene)) {
+        hy::SceneManager::LoadScene(scene);
+        return;
+    }
+    hy::Log::Warn("level scene '" + scene + "' is not in the data; going to the worlds menu");
+    hy::SceneManager::LoadScene("MenuWorlds");
+}
+
 void TouchManagerScript::LoadScenePair(const std::string& target) {
     // The ad scene is asked for first; the later request decides what is shown.
     hy::SceneManager::LoadScene("MenuForAd");
     ShowLoadingScreen();
-    hy::SceneManager::LoadScene(target);
+    RequestLevelScene(target);
 }
 
 void TouchManagerScript::BtnDlgGoalAgainPressed() {
@@ -588,7 +603,7 @@ void TouchManagerScript::BtnDlgGoalNextPressed() {
     hy::Prefs::SetInt("WorldNumber", world);
     hy::Prefs::SetInt("LevelNumber", level + 1);
     ShowLoadingScreen();
-    hy::SceneManager::LoadScene(LevelSceneName(world, level + 1));
+    RequestLevelScene(LevelSceneName(world, level + 1));
 }
 
 void TouchManagerScript::BtnDlgGoalBackPressed() {

@@ -1,0 +1,263 @@
+// Level run flow: task text dialogs, timer, records, goal and fail dialogs, pause, scenes.
+#include <fstream>
+
+#include "tests/level/level_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class RunFlowTest : public LevelFixture {
+protected:
+    void StartLevel(int world, int level) {
+        Start({.world = world, .level = level, .objects = TestVehicle("truck", 11), .cars = R"("truck")",
+               .current = "truck"});
+    }
+    // Finishes the level with a run from `start` to `end` seconds of game time.
+    void Finish(double start, double end) {
+        TouchManagerScript& tm = Tm();
+        tm.levelStarted = true;
+        tm.levelStartTimeIsSet = true;
+        tm.levelStartTime = static_cast<float>(start);
+        hy::Time::time = end;
+        tm.LoadGoalDlg();
+    }
+    std::vector<std::string> ActiveInfoDialogs() {
+        std::vector<std::string> out;
+        for (const char* d : {"DlgLevelInfoOneRow", "DlgLevelInfoTwoRow", "DlgLevelInfoThreeRow", "DlgLevelInfoFourRow"})
+            if (Shown(d)) out.push_back(d);
+        return out;
+    }
+    bool Enabled(const char* name) {
+        auto* c = Find(name)->GetComponent<hy::Component>();
+        for (const auto& comp : Find(name)->components())
+            if (dynamic_cast<hy::Image*>(comp.get()) || dynamic_cast<hy::Text*>(comp.get())) c = comp.get();
+        return c->enabled();
+    }
+};
+
+TEST_F(RunFlowTest, LevelStartShowsTheTaskTextAndTheCaption) {
+    StartLevel(1, 1);
+    EXPECT_EQ(Tm().DlgCurrentText, "Load the pallet to the truck.");
+    EXPECT_EQ(ActiveInfoDialogs(), std::vector<std::string>{"DlgLevelInfoOneRow"});
+    EXPECT_EQ(Get<hy::Text>("LblLevelInfoOneRow")->text, "Load the pallet to the truck.");
+    EXPECT_EQ(Get<hy::Text>("txtWorldLevel")->text, "World 1 Level 1");
+    // Nothing of the goal and fail dialogs shows, nor the pause picture.
+    for (const char* part : {"DlgGoalBG", "DlgGoalLblText", "DlgGoalLblTimeDigitsText", "DlgGoalLblTimeNewRecordText",
+                             "DlgFailBG", "DlgFailLblText", "ImgPaused"})
+        EXPECT_FALSE(Enabled(part)) << part;
+    EXPECT_FALSE(Get<hy::Button>("DlgGoalBtnNext")->enabled());
+    EXPECT_FALSE(Get<hy::Button>("DlgFailBtnAgain")->enabled());
+    StartLevel(5, 11);
+    EXPECT_EQ(Tm().DlgCurrentText, "Move all objects to their outlines.");
+    EXPECT_EQ(Get<hy::Text>("txtWorldLevel")->text, "World 5 Level 11");
+}
+
+TEST_F(RunFlowTest, TheInfoDialogFitsTheTextsLineCount) {
+    StartLevel(1, 1);
+    TouchManagerScript& tm = Tm();
+    const char* dialogs[] = {"DlgLevelInfoOneRow", "DlgLevelInfoTwoRow", "DlgLevelInfoThreeRow",
+                             "DlgLevelInfoFourRow"};
+    const char* labels[] = {"LblLevelInfoOneRow", "LblLevelInfoTwoRow", "LblLevelInfoThreeRow",
+                            "LblLevelInfoFourRow"};
+    std::string text = "Load";
+    int seen = 0;
+    for (int words = 0; words < 200 && seen < 6; ++words) {
+        const int n = tm.CalculateNumberOfLines(text);
+        tm.LoadProperDlgWithText(text);
+        EXPECT_EQ(tm.DlgCurrentText, text);
+        EXPECT_TRUE(tm.SomeLevelInfoDlgIsActive);
+        if (n >= 1 && n <= 4) {
+            EXPECT_EQ(ActiveInfoDialogs(), std::vector<std::string>{dialogs[n - 1]}) << text;
+            EXPECT_EQ(Get<hy::Text>(labels[n - 1])->text, text);
+        } else {
+            // Five lines or more: no dialog, but the info button shows it again later.
+            EXPECT_GE(n, 5);
+            EXPECT_TRUE(ActiveInfoDialogs().empty()) << text;
+        }
+        seen = std::max(seen, n);
+        text += " objects";
+    }
+    EXPECT_GE(seen, 5);
+    tm.BtnDlgInfoClosePressed();
+    EXPECT_TRUE(ActiveInfoDialogs().empty());
+    EXPECT_FALSE(tm.SomeLevelInfoDlgIsActive);
+}
+
+TEST_F(RunFlowTest, TheTimerStartsAtTheFirstClick) {
+    StartLevel(1, 1);
+    std::vector<hy::InputEvent> next;
+    app_->SetEventSource([&next](int64_t, std::vector<hy::InputEvent>& out) {
+        out.insert(out.end(), next.begin(), next.end());
+        next.clear();
+    });
+    hy::Input::SetTouchPlatform(false);
+    next = {{hy::InputEvent::Kind::KeyDown, "d"}};  // keys do not start it
+    Frames(10);
+    EXPECT_FALSE(Tm().levelStartTimeIsSet);
+    hy::InputEvent click{hy::InputEvent::Kind::PointerDown, "", 0, {640, 600}};
+    next = {click};
+    Frames(1);
+    EXPECT_TRUE(Tm().levelStarted);
+    EXPECT_EQ(Tm().levelStartTime, static_cast<float>(hy::Time::time));
+    const float started = Tm().levelStartTime;
+    next = {{hy::InputEvent::Kind::PointerUp, "", 0, {640, 600}}, click};
+    Frames(5);
+    EXPECT_EQ(Tm().levelStartTime, started);  // only the first time
+}
+
+struct TimeCase {
+    double start, end;
+    float levelTime;
+    const char* shown;
+};
+
+TEST_F(RunFlowTest, RunTimesRoundToTenthsAndReadAsMinutesAndSeconds) {
+    const TimeCase cases[] = {
+        {0.0, 59.95, 60.0f, "1:00:"}, {10.0, 93.4, 83.4f, "1:23:"}, {0.0, 0.25, 0.2f, "0:00:"},
+        {2.0, 7.0, 5.0f, "0:05:"},    {100.0, 700.0, 600.0f, "10:00:"},
+    };
+    for (const TimeCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        StartLevel(1, 1);
+        hy::Prefs::DeleteAll();
+        Finish(c.start, c.end);
+        EXPECT_EQ(Tm().levelTime, c.levelTime);
+        EXPECT_EQ(Get<hy::Text>("DlgGoalLblTimeDigitsText")->text, c.shown);
+        EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level1"), c.levelTime);
+        EXPECT_EQ(hy::Prefs::GetInt("HighestLevelPassedWorld1"), 1);
+        EXPECT_EQ(app_->result().kind, hy::RunResult::Kind::Goal);
+        EXPECT_EQ(app_->result().time, c.levelTime);
+    }
+}
+
+struct RecordCase {
+    const char* what;
+    float stored;  // 0: no time yet
+    float run;
+    bool record;
+    float after;
+};
+
+TEST_F(RunFlowTest, RecordsAndTheBlinkingLabel) {
+    const RecordCase cases[] = {
+        {"first time", 0.0f, 42.5f, true, 42.5f},
+        {"faster", 50.0f, 42.5f, true, 42.5f},
+        {"equal", 42.5f, 42.5f, false, 42.5f},
+        {"slower", 40.0f, 42.5f, false, 40.0f},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartLevel(2, 3);
+        if (c.stored > 0) hy::Prefs::SetFloat("BestTimeWorld2Level3", c.stored);
+        Finish(0.0, c.run);
+        EXPECT_EQ(Tm().newRecord, c.record);
+        EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld2Level3"), c.after);
+        bool labelSeen = false, labelHiddenAgain = false;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            const bool on = Get<hy::Text>("DlgGoalLblTimeNewRecordText")->enabled();
+            labelHiddenAgain = labelHiddenAgain || (labelSeen && !on);
+            labelSeen = labelSeen || on;
+        }
+        EXPECT_EQ(labelSeen, c.record);
+        EXPECT_EQ(labelHiddenAgain, c.record);
+    }
+}
+
+TEST_F(RunFlowTest, TheHighestPassedLevelNeverGoesDown) {
+    hy::Prefs::SetInt("HighestLevelPassedWorld3", 8);
+    StartLevel(3, 5);
+    Finish(0, 30);
+    EXPECT_EQ(hy::Prefs::GetInt("HighestLevelPassedWorld3"), 8);
+    StartLevel(3, 9);
+    Finish(0, 30);
+    EXPECT_EQ(hy::Prefs::GetInt("HighestLevelPassedWorld3"), 9);
+    EXPECT_EQ(hy::Prefs::GetInt("HighestLevelPassedWorld1"), 0);
+}
+
+TEST_F(RunFlowTest, NextAfterTheLastLevelOfAWorldGoesToTheWorldsMenu) {
+    for (auto [world, level] : {std::pair{5, 11}, std::pair{1, 12}, std::pair{9, 12}}) {
+        SCOPED_TRACE(world);
+        StartLevel(world, level);
+        hy::Prefs::DeleteAll();
+        Finish(0, 10);
+        Tm().BtnDlgGoalNextPressed();
+        EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+        EXPECT_FALSE(hy::Prefs::HasKey("WorldNumber"));
+        EXPECT_FALSE(hy::Prefs::HasKey("LevelNumber"));
+        EXPECT_FALSE(Get<hy::Image>("DlgGoalBG")->enabled());
+        EXPECT_TRUE(Shown("LoadingScreen"));
+    }
+}
+
+TEST_F(RunFlowTest, DialogButtonsAskForTheirScenes) {
+    // A data folder where the next level exists.
+    std::filesystem::create_directories(dir_ / "scenes");
+    std::ofstream(dir_ / "scenes" / "4-8.json") << R"({"objects": []})";
+    std::ofstream(dir_ / "scenes" / "4-7.json") << R"({"objects": []})";
+    StartLevel(4, 7);
+    hy::SceneLoader::SetDataRoot(dir_.string());
+    Finish(0, 10);
+    Tm().BtnDlgGoalNextPressed();
+    EXPECT_EQ(app_->pendingScene(), "4-8");
+    EXPECT_EQ(hy::Prefs::GetInt("WorldNumber"), 4);
+    EXPECT_EQ(hy::Prefs::GetInt("LevelNumber"), 8);
+    Tm().BtnDlgGoalAgainPressed();
+    EXPECT_EQ(app_->pendingScene(), "4-7");
+    Tm().BtnDlgGoalBackPressed();
+    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    Tm().BtnDlgFailAgainPressed();
+    EXPECT_EQ(app_->pendingScene(), "4-7");
+    Tm().BtnDlgFailExitPressed();
+    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    // A level scene that is not there leads back to the worlds menu.
+    std::filesystem::remove(dir_ / "scenes" / "4-7.json");
+    Tm().BtnDlgFailAgainPressed();
+    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+}
+
+TEST_F(RunFlowTest, PauseStopsTimeAndTheVehicleControlsButNotTheGameButtons) {
+    StartLevel(1, 1);
+    TouchManagerScript& tm = Tm();
+    tm.BtnPausePressed();
+    EXPECT_TRUE(tm.Paused);
+    EXPECT_EQ(hy::Time::timeScale, 0.0f);
+    EXPECT_TRUE(Get<hy::Image>("ImgPaused")->enabled());
+    EXPECT_TRUE(hy::Audio::Paused());
+    tm.BtnLeftPressed();
+    tm.BtnVehiclePressed(11);
+    EXPECT_FALSE(tm.BtnLeftTouched);
+    tm.BtnDlgInfoClosePressed();
+    tm.BtnInfoPressed();
+    EXPECT_EQ(ActiveInfoDialogs(), std::vector<std::string>{"DlgLevelInfoOneRow"});
+    tm.BtnAgainPressed();
+    EXPECT_FALSE(app_->pendingScene().empty());
+    tm.BtnPausePressed();
+    EXPECT_FALSE(tm.Paused);
+    EXPECT_EQ(hy::Time::timeScale, 1.0f);  // DefaultTimeScale, not the controller's 0.8
+    EXPECT_FALSE(Get<hy::Image>("ImgPaused")->enabled());
+    EXPECT_FALSE(hy::Audio::Paused());
+    tm.BtnLeftPressed();
+    EXPECT_TRUE(tm.BtnLeftTouched);
+}
+
+TEST_F(RunFlowTest, AfterTheGoalOnlyTheDialogButtonsWork) {
+    StartLevel(1, 1);
+    Finish(0, 10);
+    TouchManagerScript& tm = Tm();
+    EXPECT_FALSE(Car("truck").InputEnabled);
+    tm.BtnAgainPressed();
+    tm.BtnBackPressed();
+    tm.BtnPausePressed();
+    tm.BtnInfoPressed();
+    tm.BtnRatePressed();
+    EXPECT_EQ(app_->pendingScene(), "");
+    EXPECT_FALSE(tm.Paused);
+    EXPECT_TRUE(ActiveInfoDialogs().empty());
+    // A fail report after the goal still shows the fail dialog.
+    tm.LoadFailDlg();
+    EXPECT_TRUE(Get<hy::Image>("DlgFailBG")->enabled());
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,6 @@
+haulyard_test(hud_tests
+  hud/controls_test.cpp
+  hud/layout_test.cpp
+  hud/camera_test.cpp
+  hud/run_flow_test.cpp
+)
