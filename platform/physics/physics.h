@@ -4,6 +4,29 @@
 // degrees per second (converted to radians at the Box2D boundary only). Torques are
 // in N*m and are applied for one physics step (AddTorque is a force, not an impulse).
 //
+// When changes take effect:
+//  - A Rigidbody's Box2D body exists from its OnEnable to its OnDisable, at the
+//    object's world pose. Setting the transform of a body's object from code
+//    teleports the body (and wakes it).
+//  - Colliders become fixtures before the next physics step (or before a query that
+//    needs them, such as mass() or WorldBounds()). A collider whose object moves
+//    relative to its body is placed again on that body before the next step, without
+//    ending its contacts.
+//  - Joints are built before the next physics step, so their fields can be set right
+//    after AddComponent. After that, change them through their setters, or call
+//    MarkDirty() to rebuild the joint from its fields.
+//  - Contacts are reported after the world step, when Box2D is unlocked: Enter for
+//    pairs that began touching, then Stay for every touching pair (every step, also
+//    while the bodies sleep), then Exit. Callbacks may destroy objects, disable
+//    colliders, add and remove joints, set velocities and teleport bodies.
+//
+// Joint sign convention (as in Box2D, with the joint's own body first): a positive
+// hinge or wheel motor speed turns the connected body counter-clockwise relative to
+// the joint's body, that is the joint's body clockwise relative to the connected one;
+// jointAngle, jointSpeed and the hinge limits are measured the same way. A positive
+// slider speed moves the connected body along the slider axis relative to the joint's
+// body.
+//
 // Game code never includes Box2D: only platform/physics does.
 #pragma once
 #include <cstdint>
@@ -17,6 +40,8 @@
 class b2Body;
 class b2Fixture;
 class b2Joint;
+class b2Shape;
+struct b2JointDef;
 class b2World;
 
 namespace hy {
@@ -24,6 +49,7 @@ namespace hy {
 class Collider;
 class Joint;
 class PhysicsWorld;
+class PhysicsInternal;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
@@ -41,12 +67,18 @@ enum RigidbodyConstraints : uint32_t {
 /// "static", "kinematic"), "mass", "centerOfMass" (local, used when "useAutoMass" is
 /// false), "useAutoMass", "linearDrag", "angularDrag", "gravityScale", "bullet",
 /// "constraints" (int bits), "velocity", "angularVelocity".
+///
+/// Mass: with "useAutoMass" (the default) the mass comes from the colliders' density
+/// and area; otherwise it is "mass", and the rotational inertia of the shapes is
+/// scaled to it. Triggers add no mass. "Local" positions (centre of mass) are in the
+/// object's local space, so the object's scale applies.
 class Rigidbody : public Component {
     HY_COMPONENT(Rigidbody)
 public:
     Rigidbody();
     ~Rigidbody() override;
     void Describe(Fields& f) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
@@ -57,7 +89,8 @@ public:
     /// Linear velocity, m/s.
     Vec2 velocity() const;
     void SetVelocity(Vec2 v);
-    /// Angular velocity, degrees per second (counter-clockwise positive).
+    /// Angular velocity, degrees per second (counter-clockwise positive). While the
+    /// rotation is frozen it stays 0.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
@@ -66,6 +99,8 @@ public:
     float rotation() const;
     /// World position of the centre of mass.
     Vec2 worldCenterOfMass() const;
+    /// Velocity of the body at a world point, m/s.
+    Vec2 GetPointVelocity(Vec2 worldPoint) const;
 
     /// Force in N at the centre of mass, for this step.
     void AddForce(Vec2 force);
@@ -75,12 +110,14 @@ public:
     void AddImpulse(Vec2 impulse);
 
     float mass() const;
+    /// Sets an explicit mass (turns "useAutoMass" off); the centre of mass stays.
     void SetMass(float kg);
-    /// Centre of mass in the body's local space. Setting it keeps the mass and
-    /// keeps the custom value across later collider changes.
+    bool useAutoMass() const { return useAutoMass_; }
+    /// Centre of mass in the object's local space. Setting it keeps the mass and
+    /// keeps the custom value across later collider changes and constraint changes.
     Vec2 centerOfMass() const;
     void SetCenterOfMass(Vec2 local);
-    /// Rotational inertia about the centre of mass, kg*m^2.
+    /// Rotational inertia about the centre of mass, kg*m^2 (0 while rotation is frozen).
     float inertia() const;
 
     float linearDrag = 0.0f;
@@ -89,9 +126,9 @@ public:
     void SetGravityScale(float g);
     void SetDrag(float linear, float angular);
 
-    uint32_t constraints() const { return constraints_; }
+    uint32_t constraints() const { return static_cast<uint32_t>(constraints_); }
     /// kFreezeRotation keeps the custom centre of mass (the mass data is kept here,
-    /// not in Box2D's fixed-rotation flag).
+    /// not in Box2D's fixed-rotation flag). Setting the same value again costs nothing.
     void SetConstraints(uint32_t c);
 
     bool IsSleeping() const;
@@ -101,27 +138,51 @@ public:
     b2Body* body() const { return body_; }
     void CreateBody(PhysicsWorld& world);
     void DestroyBody();
+    /// Recomputes the mass data from the fixtures and the settings above.
     void ApplyMassData();
 
 private:
+    friend class PhysicsInternal;
+    friend class PhysicsWorld;
+    friend class Collider;
+    void ApplyCachedMass();
+    void MassChanged();
+    Vec2 LocalToBody(Vec2 local) const;
+    Vec2 BodyToLocal(Vec2 body) const;
+
     BodyType bodyType_ = BodyType::Dynamic;
+    std::string bodyTypeName_ = "dynamic";
     float mass_ = 1.0f;
     bool useAutoMass_ = true;
     Vec2 centerOfMass_{};
     bool customCenter_ = false;
-    float savedInertia_ = 0.0f;
     bool bullet_ = false;
-    uint32_t constraints_ = 0;
+    int32_t constraints_ = 0;
     Vec2 initialVelocity_{};
     float initialAngularVelocity_ = 0.0f;
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
+
+    // Mass of the shapes (about their centroid) and what was applied from it.
+    bool shapeMassValid_ = false;
+    float shapeMass_ = 0.0f;
+    float shapeInertia_ = 0.0f;
+    Vec2 shapeCenter_{};
+    bool massQueued_ = false;
+
+    std::vector<Collider*> colliders_;   // fixtures on this body
+    Rigidbody* parentBody_ = nullptr;    // nearest ancestor body, for transform sync
+    GameObject* lastParent_ = nullptr;
+    uint32_t syncStamp_ = 0;
+    Vec2 frozenPosition_{};
+    bool registered_ = false;
 };
 
 /// Base of the shapes. Scene fields: "isTrigger", "friction", "bounciness",
-/// "density", "offset" (local).
+/// "density", "offset" (local). Set fields from code, then call MarkDirty().
 class Collider : public Component {
 public:
+    Collider();
     ~Collider() override;
     void Describe(Fields& f) override;
     void OnEnable() override;
@@ -134,8 +195,9 @@ public:
     float density = 1.0f;
     Vec2 offset{};
 
-    /// The body this collider is a fixture of (own or nearest ancestor's).
-    Rigidbody* attachedRigidbody() const { return attached_; }
+    /// The body this collider is a fixture of (own or nearest ancestor's); nullptr
+    /// for a collider without any Rigidbody above it (it sits on a static body).
+    Rigidbody* attachedRigidbody() const;
     /// World-space bounding box of the collider, or false when it has no fixture.
     bool WorldBounds(Vec2& min, Vec2& max) const;
     /// Whether the world point lies inside the shape.
@@ -144,28 +206,53 @@ public:
     bool IsTouching(const Collider& other) const;
 
     // Physics layer -------------------------------------------------------------
-    /// Builds Box2D shapes in the attached body's space.
-    virtual void BuildShapes(std::vector<std::unique_ptr<class b2Shape>>& out, Vec2 scale,
-                             float angleDeg, Vec2 offsetOnBody) const = 0;
+    /// Maps a point of the collider object's local space into its body's space:
+    /// x' = a x + b y + t.x, y' = c x + d y + t.y (the object's transforms down from
+    /// the body's object, with that object's own scale; rotation of the body excluded).
+    struct ShapeFrame {
+        float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
+        Vec2 t{};
+        Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + t.x, c * p.x + d * p.y + t.y}; }
+        /// Largest stretch of the two axes (circles scale by it).
+        float MaxScale() const;
+        bool operator==(const ShapeFrame&) const = default;
+    };
+    /// Builds Box2D shapes in the attached body's space. Bad geometry is skipped
+    /// with a warning.
+    virtual void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const = 0;
+    /// (Re)creates the fixtures now, on the nearest body or an implicit static body.
     void CreateFixtures(PhysicsWorld& world);
     void DestroyFixtures();
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
     /// Settings changed (trigger flag, size...): rebuilt before the next step.
     void MarkDirty();
+    /// Creation-ordered number, used to order contact reports deterministically.
+    uint64_t serial() const { return serial_; }
 
 protected:
     std::vector<b2Fixture*> fixtures_;
     Rigidbody* attached_ = nullptr;
-    Rigidbody* implicitStatic_ = nullptr;  // a body made for a collider without one
+    b2Body* implicitStatic_ = nullptr;  // a static body made for a collider without one
     PhysicsWorld* world_ = nullptr;
+
+private:
+    friend class PhysicsInternal;
+    friend class PhysicsWorld;
+    uint64_t serial_ = 0;
+    ShapeFrame frame_{};
+    uint16_t category_ = 0;
+    uint16_t mask_ = 0;
+    bool queued_ = false;
+    bool needsRebuild_ = false;
+    bool destroying_ = false;
+    bool registered_ = false;
 };
 
 class BoxCollider : public Collider {
     HY_COMPONENT(BoxCollider)
 public:
     void Describe(Fields& f) override;
-    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, Vec2 scale, float angleDeg,
-                     Vec2 offsetOnBody) const override;
+    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
     Vec2 size{1.0f, 1.0f};
     float angle = 0.0f;  // degrees, relative to the object
 };
@@ -174,30 +261,32 @@ class CircleCollider : public Collider {
     HY_COMPONENT(CircleCollider)
 public:
     void Describe(Fields& f) override;
-    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, Vec2 scale, float angleDeg,
-                     Vec2 offsetOnBody) const override;
+    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
     float radius = 0.5f;
 };
 
-/// A convex polygon (up to 8 points); concave outlines are split into triangles.
+/// A convex polygon (up to 8 points); other outlines are split into triangles.
 class PolygonCollider : public Collider {
     HY_COMPONENT(PolygonCollider)
 public:
     void Describe(Fields& f) override;
-    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, Vec2 scale, float angleDeg,
-                     Vec2 offsetOnBody) const override;
+    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
     std::vector<Vec2> points;
 };
 
-/// Terrain: a two-sided chain of edges ("points", "loop").
+/// Terrain: a chain of edges ("points", "loop", "twoSided"). An open chain is solid
+/// from above: it collides with what lies on the side that faces up when walking
+/// it from its right end to its left end, whatever order the points are given in,
+/// and lets bodies through from below (they pop out on top). Loops, and chains
+/// with "twoSided", collide from both sides.
 class ChainCollider : public Collider {
     HY_COMPONENT(ChainCollider)
 public:
     void Describe(Fields& f) override;
-    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, Vec2 scale, float angleDeg,
-                     Vec2 offsetOnBody) const override;
+    void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
     std::vector<Vec2> points;
     bool loop = false;
+    bool twoSided = false;
 };
 
 struct ContactPoint {
@@ -211,8 +300,10 @@ struct Collision {
     Collider* other = nullptr;
     GameObject* otherObject = nullptr;
     Rigidbody* otherRigidbody = nullptr;
+    /// Touching points now (empty in Exit reports).
     std::vector<ContactPoint> contacts;
-    /// Velocity of the other body relative to this one at first touch, m/s.
+    /// Velocity of the other body relative to this one, m/s: at first touch (before
+    /// the impact is resolved) in Enter reports, current in Stay and Exit reports.
     Vec2 relativeVelocity{};
 };
 
@@ -228,9 +319,13 @@ struct JointLimits {
 };
 
 /// Base of the joints. The joint sits on the object with a Rigidbody and connects it
-/// to "connectedBody" (none: the world). Anchors are local to each body. Joints can
-/// be added and removed while the game runs; the Box2D joint is (re)built before the
-/// next step. Scene fields: "connectedBody", "anchor", "connectedAnchor",
+/// to "connectedBody" (none: the world). Anchors are local to each body's object;
+/// without a connected body "connectedAnchor" is a world point. With
+/// "autoConfigureConnectedAnchor" (the default) the connected anchor is computed when
+/// the joint is built, from where "anchor" is in the world then. Joints can be added
+/// and removed while the game runs; the Box2D joint is (re)built before the next step.
+/// If the connected body goes away, the joint stays off until it has a body again.
+/// Scene fields: "connectedBody", "anchor", "connectedAnchor",
 /// "autoConfigureConnectedAnchor", "enableCollision".
 class Joint : public Component {
 public:
@@ -252,17 +347,36 @@ public:
 
     // Physics layer -------------------------------------------------------------
     b2Joint* joint() const { return joint_; }
+    /// Creates the Box2D joint between the prepared bodies and anchors.
     virtual void Build(PhysicsWorld& world) = 0;
     void DestroyJoint();
+    /// Rebuilds the joint from its fields before the next step.
     void MarkDirty();
     bool dirty() const { return dirty_; }
 
 protected:
+    /// Creates the joint from a filled definition and keeps it (Build helpers).
+    void Create(PhysicsWorld& world, b2JointDef& def);
     b2Joint* joint_ = nullptr;
     PhysicsWorld* world_ = nullptr;
     bool dirty_ = true;
+    // Prepared by the world before Build: bodies and anchors in each body's space.
+    b2Body* bodyA_ = nullptr;
+    b2Body* bodyB_ = nullptr;
+    Vec2 localAnchorA_{};
+    Vec2 localAnchorB_{};
+
+private:
+    friend class PhysicsInternal;
+    friend class PhysicsWorld;
+    bool everConnected_ = false;
+    bool queued_ = false;
+    bool waiting_ = false;
+    bool registered_ = false;
 };
 
+/// A revolute joint. Scene fields also: "useMotor", "motorSpeed" (deg/s),
+/// "maxMotorTorque", "useLimits", "lowerAngle", "upperAngle" (degrees).
 class HingeJoint : public Joint {
     HY_COMPONENT(HingeJoint)
 public:
@@ -276,18 +390,20 @@ public:
     JointLimits limits() const { return limits_; }
     void SetLimits(JointLimits l);
     void SetUseLimits(bool on);
-    /// Angle of the body relative to the connected body since creation, degrees.
+    /// Angle of the connected body relative to this body since the joint was built,
+    /// degrees (see the sign convention at the top).
     float jointAngle() const;
     float jointSpeed() const;  // degrees/s
 
 private:
     JointMotor motor_{};
     JointLimits limits_{};
-    float referenceAngle_ = 0.0f;
 };
 
-/// A wheel on a suspension: "suspensionFrequency" (Hz), "suspensionDamping",
-/// "suspensionAngle" (degrees, the axis along which the wheel moves, 90 = vertical).
+/// A wheel on a suspension: "suspensionFrequency" (Hz; 0 or less: a rigid axle),
+/// "suspensionDamping" (ratio), "suspensionAngle" (world degrees when built, the axis
+/// along which the wheel moves, 90 = vertical), "useMotor", "motorSpeed" (deg/s),
+/// "maxMotorTorque". The joint sits on the vehicle body and connects the wheel.
 class WheelJoint : public Joint {
     HY_COMPONENT(WheelJoint)
 public:
@@ -296,15 +412,20 @@ public:
     bool useMotor = false;
     JointMotor motor() const { return motor_; }
     void SetMotor(JointMotor m);
+    void SetUseMotor(bool on);
     float suspensionFrequency = 4.0f;
     float suspensionDamping = 0.7f;
     float suspensionAngle = 90.0f;
+    /// Spin of the wheel relative to the body, degrees/s.
+    float jointSpeed() const;
 
 private:
     JointMotor motor_{};
 };
 
-/// A prismatic joint along "angle" (degrees in the body's space).
+/// A prismatic joint along "angle" (degrees in the body's space). Scene fields also:
+/// "useMotor", "motorSpeed" (m/s), "maxMotorForce" (N), "useLimits",
+/// "lowerTranslation", "upperTranslation" (m).
 class SliderJoint : public Joint {
     HY_COMPONENT(SliderJoint)
 public:
@@ -327,7 +448,8 @@ private:
     JointLimits limits_{};
 };
 
-/// A rope (maxDistanceOnly: slack inside, taut at "distance") or a rod.
+/// A rope (maxDistanceOnly: slack inside, taut at "distance") or a rod. With
+/// "autoConfigureDistance" the distance is the anchors' distance when built.
 class DistanceJoint : public Joint {
     HY_COMPONENT(DistanceJoint)
 public:
@@ -336,10 +458,11 @@ public:
     float distance = 1.0f;
     bool autoConfigureDistance = true;
     bool maxDistanceOnly = true;
+    /// Changes the length at once (winding a wire); turns autoConfigureDistance off.
     void SetDistance(float d);
 };
 
-/// A weld. "frequency" 0 is rigid.
+/// A weld. "frequency" 0 is rigid; "dampingRatio".
 class FixedJoint : public Joint {
     HY_COMPONENT(FixedJoint)
 public:
@@ -349,17 +472,25 @@ public:
     float dampingRatio = 0.0f;
 };
 
-/// Named layers (at most 16) and the collision matrix, from data/settings.json.
+/// Named layers (at most 16) and the collision matrix, from data/settings.json. Set
+/// them before scenes are built: fixtures take their filter when they are made.
 class Layers {
 public:
+    static constexpr int kMaxLayers = 16;
     /// Index of a layer name, or -1.
     static int IndexOf(std::string_view name);
+    /// Name of a layer; empty for an unnamed or out-of-range index.
     static const std::string& NameOf(int index);
-    /// Defines layer names in index order (0 is "Default").
+    /// Defines layer names in index order (0 is "Default"); names past 16 are
+    /// dropped with a warning. The collision matrix is left as it is.
     static void Define(const std::vector<std::string>& names);
     static void SetCollides(int a, int b, bool collide);
     static bool Collides(int a, int b);
+    /// Layer 0 "Default" only, everything collides.
     static void Reset();
+    /// Box2D filter bits of a layer: its category and the layers it collides with.
+    static uint16_t CategoryBits(int layer);
+    static uint16_t MaskBits(int layer);
 };
 
 /// The scene's Box2D world: step, contact dispatch, queries.
@@ -367,6 +498,8 @@ class PhysicsWorld {
 public:
     PhysicsWorld();
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     /// One fixed step: rebuild dirty joints and fixtures, world step (8 velocity and 3
     /// position iterations), then Enter, Stay (every touching pair, every step) and
@@ -380,6 +513,10 @@ public:
     std::vector<Collider*> OverlapPoint(Vec2 worldPoint) const;
 
     b2World& world() { return *world_; }
+    /// Applies queued collider and mass changes now (Step does it itself).
+    void ApplyPending();
+    /// The static body that joints without a connected body attach to.
+    b2Body* groundBody() const;
     /// Bookkeeping for components (physics layer only).
     void MarkDirty(Collider* c);
     void MarkDirty(Joint* j);
@@ -389,6 +526,7 @@ public:
     struct Impl;
 
 private:
+    friend class PhysicsInternal;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Impl> impl_;
 };
