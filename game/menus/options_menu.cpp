@@ -33,6 +33,7 @@ void OptionsMenu::Describe(hy::Fields& f) {
     f.Field("ListOfActionLabels", ListOfActionLabels);
     f.Field("ListOfKeyLabels", ListOfKeyLabels);
     f.Field("LblHint", LblHint);
+    f.Field("WaitingColor", WaitingColor);
     f.Handler("BtnControlsPressed", &OptionsMenu::BtnControlsPressed);
     f.Handler("BtnFullScreenPressed", &OptionsMenu::BtnFullScreenPressed);
     f.Handler("BtnBindPressed", &OptionsMenu::BtnBindPressed);
@@ -46,6 +47,19 @@ void OptionsMenu::OnEnable() {
 }
 
 void OptionsMenu::Refresh() {
+    // The row's button is the key label's parent.
+    auto buttonImage = [this](size_t i) -> hy::Image* {
+        hy::Text* key = i < ListOfKeyLabels.size() ? ListOfKeyLabels[i].Get() : nullptr;
+        hy::GameObject* button = key ? key->gameObject()->parent() : nullptr;
+        return button ? button->GetComponent<hy::Image>() : nullptr;
+    };
+    if (keyButtonColors_.empty())
+        for (size_t i = 0; i < ListOfKeyLabels.size(); ++i)
+            keyButtonColors_.push_back(buttonImage(i) ? buttonImage(i)->color : hy::Color{});
+    for (size_t i = 0; i < ListOfKeyLabels.size(); ++i)
+        if (hy::Image* image = buttonImage(i))
+            image->color = static_cast<int>(i) == capturing_ ? WaitingColor : keyButtonColors_[i];
+
     SetText(LblControls, hy::Input::IsTouchPlatform() ? "Controls: On-screen buttons" : "Controls: Keyboard");
     SetText(LblFullScreen, hy::Application::IsFullScreen() ? "Full screen: On" : "Full screen: Off");
     for (size_t i = 0; i < KeyBindings::kActions.size(); ++i) {

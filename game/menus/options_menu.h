@@ -3,6 +3,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/types.h"
+
 #include "platform/core/object.h"
 
 namespace hy {
@@ -32,6 +34,8 @@ public:
     std::vector<hy::Ref<hy::Text>> ListOfKeyLabels;
     /// The line under the rows: what to do, or which key is awaited.
     hy::Ref<hy::Text> LblHint;
+    /// Colour of a key row's button while it waits for a key.
+    hy::Color WaitingColor{0.95f, 0.6f, 0.12f, 1.0f};
 
     void Describe(hy::Fields& f) override;
     void OnEnable() override;
@@ -56,6 +60,8 @@ public:
 private:
     void Refresh();
     int capturing_ = -1;
+    // The key buttons' own colours, kept while one of them shows WaitingColor.
+    std::vector<hy::Color> keyButtonColors_;
 };
 
 }  // namespace game
