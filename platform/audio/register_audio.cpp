@@ -1,3 +1,9 @@
-// Placeholder until the audio components land.
+// Registers the audio components with the scene loader.
+#include "platform/audio/audio.h"
 #include "platform/core/registry.h"
-namespace hy { void RegisterAudioComponents() {} }
+
+namespace hy {
+
+void RegisterAudioComponents() { ComponentRegistry::Register<AudioSource>(); }
+
+}  // namespace hy

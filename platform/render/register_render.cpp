@@ -1,3 +1,14 @@
-// Placeholder until the render components land.
+// Registers the world rendering components with the scene loader.
 #include "platform/core/registry.h"
-namespace hy { void RegisterRenderComponents() {} }
+#include "platform/render/render.h"
+
+namespace hy {
+
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<Camera>();
+    ComponentRegistry::Register<SpriteRenderer>();
+    ComponentRegistry::Register<LineStrip>();
+    ComponentRegistry::Register<Terrain>();
+}
+
+}  // namespace hy

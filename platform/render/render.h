@@ -9,12 +9,18 @@
 namespace hy {
 
 /// Orthographic camera: "orthographicSize" is half the visible height in world units.
+/// The background is a sky gradient from "skyTopColor" at the top of the screen to
+/// "backgroundColor" at the bottom ("gradient": false for a flat backgroundColor).
 class Camera : public Component {
     HY_COMPONENT(Camera)
 public:
     void Describe(Fields& f) override;
     float orthographicSize = 5.0f;
-    Color backgroundColor{0.55f, 0.78f, 0.95f, 1.0f};
+    Color backgroundColor{0.72f, 0.87f, 0.96f, 1.0f};
+    Color skyTopColor{0.33f, 0.60f, 0.88f, 1.0f};
+    bool gradient = true;
+    /// Pixels per world unit on a screen `h` pixels high.
+    float PixelsPerUnit(int h) const;
     /// The camera that draws the world (the first enabled one in the scene).
     static Camera* Main();
     /// Maps between world and screen pixels for a window of w x h pixels.
@@ -25,6 +31,8 @@ public:
 /// Draws a vector sprite from data/sprites. Scene fields: "sprite", "color" (tint,
 /// multiplied), "flipX", "flipY", "sortingOrder", "renderQueue" (group; lower first),
 /// "size" (world units the sprite's box is drawn at; 0,0: the sprite's own size).
+/// The sprite's origin (0, 0) sits at the object's position, turned and scaled with it;
+/// sprites resolve by name on first draw (an unknown name draws nothing).
 class SpriteRenderer : public Component {
     HY_COMPONENT(SpriteRenderer)
 public:

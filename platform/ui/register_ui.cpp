@@ -1,3 +1,16 @@
-// Placeholder until the UI components land.
+// Registers the UI components with the scene loader.
 #include "platform/core/registry.h"
-namespace hy { void RegisterUiComponents() {} }
+#include "platform/ui/ui.h"
+
+namespace hy {
+
+void RegisterUiComponents() {
+    ComponentRegistry::Register<Canvas>();
+    ComponentRegistry::Register<RectTransform>();
+    ComponentRegistry::Register<Image>();
+    ComponentRegistry::Register<Text>();
+    ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<InputField>();
+}
+
+}  // namespace hy

@@ -1,0 +1,400 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/time.h"
+#include "platform/core/scene.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/text_layout.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_system.h"
+
+namespace hy::gfx {
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+float Unit(uint32_t h) { return static_cast<float>(h & 0xFFFFFF) / 16777216.0f; }
+
+struct View {
+    int w = 0, h = 0;
+    float ppu = 1.0f;
+    Vec2 eye{};
+    Affine world;  // world units to pixels
+    Vec2 min{}, max{};  // visible world box
+};
+
+View MakeView(const Camera& cam, int w, int h) {
+    View v;
+    v.w = w;
+    v.h = h;
+    v.ppu = cam.PixelsPerUnit(h);
+    v.eye = cam.transform().Position().xy();
+    v.world = {v.ppu, 0.0f, 0.0f, -v.ppu, static_cast<float>(w) * 0.5f - v.eye.x * v.ppu,
+               static_cast<float>(h) * 0.5f + v.eye.y * v.ppu};
+    const Vec2 half{static_cast<float>(w) * 0.5f / v.ppu, static_cast<float>(h) * 0.5f / v.ppu};
+    v.min = v.eye - half;
+    v.max = v.eye + half;
+    return v;
+}
+
+void Sky(DrawList& out, const Camera* cam, int w, int h) {
+    const Camera fallback;
+    const Camera& c = cam ? *cam : fallback;
+    const Color top = c.gradient ? c.skyTopColor : c.backgroundColor;
+    const Color bottom = c.backgroundColor;
+    Mesh m;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    // Three rows: the lower part of the sky stays light near the horizon.
+    const uint32_t a = m.Add({0, 0}, top), b = m.Add({fw, 0}, top);
+    const uint32_t c0 = m.Add({0, fh * 0.62f}, Mix(top, bottom, 0.8f)), d0 = m.Add({fw, fh * 0.62f}, Mix(top, bottom, 0.8f));
+    const uint32_t e = m.Add({0, fh}, bottom), f = m.Add({fw, fh}, bottom);
+    m.Tri(a, b, d0);
+    m.Tri(a, d0, c0);
+    m.Tri(c0, d0, f);
+    m.Tri(c0, f, e);
+    out.AddMesh(m, {}, {1, 1, 1, 1}, 0.0f);
+}
+
+void DrawSprite(DrawList& out, const View& v, SpriteRenderer& sr) {
+    if (!SpriteLibrary::Resolve(sr.sprite)) return;
+    const Sprite& sprite = *sr.sprite.sprite;
+    const Transform& t = sr.transform();
+    const Vec2 pos = t.Position().xy();
+    const float rot = t.Rotation();
+    const Vec2 scale = t.LossyScale();
+    Vec2 fit{1.0f, 1.0f};
+    if (sr.size.x > 0.0f || sr.size.y > 0.0f) {
+        fit = {sr.size.x > 0.0f ? sr.size.x / sprite.size.x : sr.size.y / sprite.size.y,
+               sr.size.y > 0.0f ? sr.size.y / sprite.size.y : sr.size.x / sprite.size.x};
+    }
+    const float sx = scale.x * fit.x * (sr.flipX ? -1.0f : 1.0f);
+    const float sy = scale.y * fit.y * (sr.flipY ? -1.0f : 1.0f);
+    // Off-screen sprites are skipped by a bounding circle.
+    const float reach = (std::hypot(sprite.size.x, sprite.size.y) * 0.5f + sprite.center.Length()) *
+                        std::max(std::fabs(sx), std::fabs(sy));
+    if (pos.x + reach < v.min.x || pos.x - reach > v.max.x || pos.y + reach < v.min.y || pos.y - reach > v.max.y) return;
+    const float cr = std::cos(rot * kDegToRad), sn = std::sin(rot * kDegToRad);
+    // world = pos + R * diag(sx, sy) * p; pixels = view.world(world)
+    const float a = cr * sx, b = -sn * sy, c = sn * sx, d = cr * sy;
+    Affine xf{v.ppu * a, v.ppu * b, -v.ppu * c, -v.ppu * d, 0.0f, 0.0f};
+    const Vec2 origin = v.world.Apply(pos);
+    xf.tx = origin.x;
+    xf.ty = origin.y;
+    out.AddMesh(sprite.mesh, xf, sr.color);
+}
+
+void DrawLine(DrawList& out, const View& v, LineStrip& ls) {
+    if (ls.points.size() < 2) return;
+    std::vector<Vec2> px;
+    px.reserve(ls.points.size());
+    for (Vec2 p : ls.points) px.push_back(v.world.Apply(ls.useWorldSpace ? p : ls.transform().TransformPoint(p)));
+    float width = ls.width * v.ppu;
+    Color color = ls.color;
+    if (width < 1.0f) {
+        // Thinner than a pixel: a pixel-wide line, fainter.
+        color.a *= std::max(width, 0.0f);
+        width = 1.0f;
+    }
+    Mesh m;
+    AddStroke(m, px, width, color, false);
+    out.AddMesh(m, {}, {1, 1, 1, 1});
+}
+
+void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
+    const ChainCollider* chain = terrain.gameObject()->GetComponent<ChainCollider>();
+    if (!chain || chain->points.size() < 2) return;
+    const Transform& t = terrain.transform();
+    std::vector<Vec2> pts;
+    pts.reserve(chain->points.size());
+    for (Vec2 p : chain->points) pts.push_back(t.TransformPoint(p + chain->offset));
+    Mesh m;
+    const Color earth = terrain.fill;
+    const Color deep = Shade(terrain.fill, 0.62f);
+    const Color grass = terrain.top;
+    const Color lip = Mix(terrain.top, {1, 1, 1, 1}, 0.22f);
+    const Color seam = Shade(terrain.fill, 0.72f);
+    const float band = std::max(terrain.topWidth, 0.0f);
+
+    if (chain->loop) {
+        FillStyle style;
+        style.fill = earth;
+        style.gradient = true;
+        style.fillBottom = deep;
+        style.outline = grass;
+        style.outlineWidth = band;
+        AddContour(m, pts, style);
+        out.AddMesh(m, v.world, {1, 1, 1, 1});
+        return;
+    }
+    const float fade = 5.0f;  // metres over which the earth darkens
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const Vec2 a = pts[i], b = pts[i + 1];
+        if (std::max(a.x, b.x) < v.min.x - 1.0f || std::min(a.x, b.x) > v.max.x + 1.0f) continue;
+        const float bottom = std::min({terrain.bottom, a.y - band - fade, b.y - band - fade});
+        // Earth: darkening over the first metres, then flat down to the bottom.
+        const uint32_t e0 = m.Add({a.x, a.y - band}, earth), e1 = m.Add({b.x, b.y - band}, earth);
+        const uint32_t f0 = m.Add({a.x, a.y - band - fade}, deep), f1 = m.Add({b.x, b.y - band - fade}, deep);
+        const uint32_t g0 = m.Add({a.x, bottom}, deep), g1 = m.Add({b.x, bottom}, deep);
+        m.Tri(e0, e1, f1);
+        m.Tri(e0, f1, f0);
+        m.Tri(f0, f1, g1);
+        m.Tri(f0, g1, g0);
+        // The top band with a light lip and a darker seam where it meets the earth.
+        const float lipW = std::min(band * 0.3f, 0.08f);
+        const float seamW = std::min(band * 0.25f, 0.07f);
+        const uint32_t t0 = m.Add(a, lip), t1 = m.Add(b, lip);
+        const uint32_t l0 = m.Add({a.x, a.y - lipW}, grass), l1 = m.Add({b.x, b.y - lipW}, grass);
+        const uint32_t s0 = m.Add({a.x, a.y - band + seamW}, grass), s1 = m.Add({b.x, b.y - band + seamW}, grass);
+        const uint32_t d0 = m.Add({a.x, a.y - band}, seam), d1 = m.Add({b.x, b.y - band}, seam);
+        m.Tri(t0, t1, l1);
+        m.Tri(t0, l1, l0);
+        m.Tri(l0, l1, s1);
+        m.Tri(l0, s1, s0);
+        m.Tri(s0, s1, d1);
+        m.Tri(s0, d1, d0);
+        const Color clear{lip.r, lip.g, lip.b, 0.0f};
+        const uint32_t u0 = m.Add(a, clear, {0.0f, 1.0f}), u1 = m.Add(b, clear, {0.0f, 1.0f});
+        m.Tri(u0, u1, t1);
+        m.Tri(u0, t1, t0);
+        // Pebbles in the earth, placed by a hash of the segment so they never move.
+        const float len = (b - a).Length();
+        const int count = static_cast<int>(len / 0.8f);
+        for (int k = 0; k < count; ++k) {
+            const uint32_t hsh = Hash(static_cast<uint32_t>(i) * 7919u + static_cast<uint32_t>(k) * 104729u + 17u);
+            const float u = Unit(hsh);
+            const float depth = band + 0.2f + Unit(Hash(hsh)) * 2.6f;
+            const float r = 0.05f + Unit(Hash(hsh ^ 0x5bd1e995u)) * 0.09f;
+            const Vec2 c{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u - depth};
+            const Color pc = Mix(Shade(earth, 0.78f), deep, std::min(1.0f, (depth - band) / fade));
+            const uint32_t center = m.Add(c, pc);
+            const uint32_t first = static_cast<uint32_t>(m.vertices.size());
+            for (int s = 0; s < 8; ++s) {
+                const float ang = static_cast<float>(s) * kPi / 4.0f;
+                m.Add({c.x + r * 1.3f * std::cos(ang), c.y + r * std::sin(ang)}, pc);
+            }
+            for (uint32_t s = 0; s < 8; ++s) m.Tri(center, first + s, first + (s + 1) % 8);
+        }
+    }
+    out.AddMesh(m, v.world, {1, 1, 1, 1});
+}
+
+// UI -------------------------------------------------------------------------
+
+struct PixelRect {
+    float x, y, w, h;  // top-left origin
+};
+
+PixelRect ToPixels(const UiRect& r, const Canvas& canvas, int screenH) {
+    const float s = canvas.ScaleFactor();
+    return {r.x * s, static_cast<float>(screenH) - (r.y + r.h) * s, r.w * s, r.h * s};
+}
+
+void RoundedRect(DrawList& out, const PixelRect& r, float radius, Color fill, float outlineW, Color outline, float soft) {
+    if (r.w <= 0.0f || r.h <= 0.0f) return;
+    Mesh m;
+    FillStyle style;
+    style.fill = fill;
+    style.soft = soft;
+    if (outlineW > 0.0f && outline.a > 0.0f) {
+        style.outline = outline;
+        style.outlineWidth = outlineW;
+    }
+    const int segs = std::max(3, static_cast<int>(radius / 2.0f));
+    AddContour(m, RoundedBoxContour({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, {r.w, r.h}, radius, 0.0f, std::min(segs, 16)), style);
+    out.AddMesh(m, {}, {1, 1, 1, 1});
+}
+
+void DrawImage(DrawList& out, GameObject& obj, const Image& img, const Canvas& canvas, int screenH) {
+    Color color = img.color;
+    if (const Button* b = obj.GetComponent<Button>(); b && b->enabled()) color = Mul(color, b->StateColor());
+    if (color.a <= 0.0f) return;
+    const float s = canvas.ScaleFactor();
+    const PixelRect r = ToPixels(UiRect::Of(&obj), canvas, screenH);
+    Image& mutableImg = const_cast<Image&>(img);
+    const bool hasSprite = SpriteLibrary::Resolve(mutableImg.sprite);
+    if (img.shadow) {
+        const float soft = 14.0f * s;
+        const PixelRect sh{r.x, r.y + 5.0f * s, r.w, r.h};
+        RoundedRect(out, sh, img.cornerRadius * s + soft * 0.5f, {0.0f, 0.02f, 0.06f, 0.30f * color.a}, 0.0f, {}, soft);
+    }
+    if (!hasSprite) {
+        if (!img.sprite.Empty()) return;  // unknown sprite: nothing (logged once)
+        RoundedRect(out, r, img.cornerRadius * s, color, img.outlineWidth * s, Mul(img.outlineColor, {1, 1, 1, color.a}), 0.0f);
+        return;
+    }
+    const Sprite& sprite = *img.sprite.sprite;
+    float kx = r.w / sprite.size.x, ky = r.h / sprite.size.y;
+    if (img.preserveAspect) kx = ky = std::min(kx, ky);
+    Affine xf{kx, 0.0f, 0.0f, -ky, 0.0f, 0.0f};
+    xf.tx = r.x + r.w * 0.5f - kx * sprite.center.x;
+    xf.ty = r.y + r.h * 0.5f + ky * sprite.center.y;
+    out.AddMesh(sprite.mesh, xf, color);
+}
+
+int Row(TextAlign a) { return static_cast<int>(a) / 3; }
+int Column(TextAlign a) { return static_cast<int>(a) % 3; }
+
+void PlaceText(DrawList& out, const std::string& content, int fontSize, bool bold, bool wrap, TextAlign align,
+               float lineSpacing, Color color, bool shadow, const UiRect& rect, const Canvas& canvas, int screenH,
+               float padX) {
+    if (content.empty() || color.a <= 0.0f) return;
+    const float s = canvas.ScaleFactor();
+    UiRect inner = rect;
+    inner.x += padX;
+    inner.w -= 2.0f * padX;
+    // Line breaks come from the reference-size layout, the same with or without a window.
+    const text::Layout layout = text::LayOut(content, fontSize, bold, inner.w, wrap);
+    const int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(fontSize) * s)));
+    const text::Layout sized = text::LayOut("", px, bold, 0.0f, false);
+    const float lineH = sized.lineHeight * std::max(lineSpacing, 0.1f);
+    const PixelRect r = ToPixels(inner, canvas, screenH);
+    const float total = lineH * static_cast<float>(layout.lines.size());
+    float y = r.y;
+    if (Row(align) == 1) y = r.y + (r.h - total) * 0.5f;
+    if (Row(align) == 2) y = r.y + r.h - total;
+    for (const text::Line& line : layout.lines) {
+        const float w = text::Measure(line.text, px, bold);
+        float x = r.x;
+        if (Column(align) == 1) x = r.x + (r.w - w) * 0.5f;
+        if (Column(align) == 2) x = r.x + r.w - w;
+        if (!line.text.empty())
+            out.AddText({line.text, px, bold, color, std::round(x), std::round(y), shadow});
+        y += lineH;
+    }
+}
+
+void DrawInputField(DrawList& out, GameObject& obj, const InputField& field, const Canvas& canvas, int screenH) {
+    const UiRect rect = UiRect::Of(&obj);
+    const bool empty = field.text.empty();
+    Color color = field.textColor;
+    if (empty) color.a *= 0.45f;
+    const float pad = 14.0f;
+    PlaceText(out, empty ? field.placeholder : field.text, field.fontSize, false, false, TextAlign::MiddleLeft, 1.0f,
+              color, false, rect, canvas, screenH, pad);
+    if (field.focused && (Time::frameCount / 15) % 2 == 0) {
+        const float s = canvas.ScaleFactor();
+        const float w = empty ? 0.0f : text::Measure(field.text, field.fontSize, false);
+        const float h = static_cast<float>(field.fontSize) * 1.1f;
+        const UiRect caret{rect.x + pad + w + 2.0f, rect.y + (rect.h - h) * 0.5f, 2.5f, h};
+        RoundedRect(out, ToPixels(caret, canvas, screenH), 1.0f * s, field.textColor, 0.0f, {}, 0.0f);
+    }
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Affine& xf, Color tint, float fringePx) {
+    if (mesh.indices.empty() || tint.a <= 0.0f) return;
+    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    // Fringe directions keep their length in pixels whatever the zoom.
+    const float det = std::fabs(xf.a * xf.d - xf.b * xf.c);
+    const float norm = det > 1e-12f ? fringePx / std::sqrt(det) : 0.0f;
+    for (const Vertex& v : mesh.vertices) {
+        Vec2 p = xf.Apply(v.pos);
+        if (v.extrude.x != 0.0f || v.extrude.y != 0.0f) {
+            p.x += (xf.a * v.extrude.x + xf.b * v.extrude.y) * norm;
+            p.y += (xf.c * v.extrude.x + xf.d * v.extrude.y) * norm;
+        }
+        const Color c = Mul(v.color, tint);
+        vertices.push_back({p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+    }
+    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles) {
+        DrawCommand cmd;
+        cmd.firstIndex = static_cast<uint32_t>(indices.size());
+        commands.push_back(std::move(cmd));
+    }
+    for (uint32_t i : mesh.indices) indices.push_back(static_cast<int>(base + i));
+    commands.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void DrawList::AddText(TextLine line) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.text = std::move(line);
+    commands.push_back(std::move(cmd));
+}
+
+std::vector<Component*> WorldDrawOrder(Scene& scene) {
+    struct Item {
+        int queue, order;
+        Component* c;
+    };
+    std::vector<Item> items;
+    for (GameObject* o : scene.objects()) {
+        if (o->destroyRequested() || !o->activeInHierarchy()) continue;
+        for (const auto& comp : o->components()) {
+            if (!comp->enabled()) continue;
+            if (auto* s = dynamic_cast<SpriteRenderer*>(comp.get())) items.push_back({s->renderQueue, s->sortingOrder, s});
+            else if (auto* l = dynamic_cast<LineStrip*>(comp.get())) items.push_back({l->renderQueue, l->sortingOrder, l});
+            else if (auto* t = dynamic_cast<Terrain*>(comp.get())) items.push_back({t->renderQueue, t->sortingOrder, t});
+        }
+    }
+    // Stable: equal keys keep scene order.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.order < b.order;
+    });
+    std::vector<Component*> out;
+    out.reserve(items.size());
+    for (const Item& i : items) out.push_back(i.c);
+    return out;
+}
+
+void BuildFrame(Scene& scene, int w, int h, DrawList& out) {
+    out.Clear();
+    Canvas::SetScreenSize(w, h);
+    Camera* cam = nullptr;
+    for (GameObject* o : scene.objects()) {
+        if (o->destroyRequested() || !o->activeInHierarchy()) continue;
+        if (Camera* c = o->GetComponent<Camera>(); c && c->enabled()) {
+            cam = c;
+            break;
+        }
+    }
+    Sky(out, cam, w, h);
+    if (cam) {
+        const View view = MakeView(*cam, w, h);
+        for (Component* c : WorldDrawOrder(scene)) {
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c)) DrawSprite(out, view, *s);
+            else if (auto* l = dynamic_cast<LineStrip*>(c)) DrawLine(out, view, *l);
+            else if (auto* t = dynamic_cast<Terrain*>(c)) DrawTerrain(out, view, *t);
+        }
+    }
+    ui::ForEachVisible(scene, [&](GameObject& obj, Canvas& canvas) {
+        for (const auto& comp : obj.components()) {
+            if (!comp->enabled()) continue;
+            if (auto* img = dynamic_cast<Image*>(comp.get())) {
+                DrawImage(out, obj, *img, canvas, h);
+            } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
+                PlaceText(out, txt->text, txt->fontSize, txt->bold, txt->wrap, txt->alignment, txt->lineSpacing,
+                          txt->color, txt->shadow, UiRect::Of(&obj), canvas, h, 0.0f);
+            } else if (auto* field = dynamic_cast<InputField*>(comp.get())) {
+                DrawInputField(out, obj, *field, canvas, h);
+            }
+        }
+    });
+}
+
+}  // namespace hy::gfx

@@ -1,0 +1,69 @@
+// One frame as screen-space triangles and text lines, built from a scene without
+// touching SDL video: the SDL back end draws it; tests can inspect it headless.
+//
+// Order: the sky, the world (renderQueue, then sortingOrder, then scene order), then
+// the canvases (sortingOrder; each canvas depth first, parents under children).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/geometry.h"
+
+namespace hy {
+class Scene;
+class Component;
+}  // namespace hy
+
+namespace hy::gfx {
+
+struct ScreenVertex {
+    float x, y;  // pixels, origin top-left, y down
+    uint8_t r, g, b, a;
+};
+
+/// One line of text, placed: its top-left corner in pixels.
+struct TextLine {
+    std::string text;
+    int px = 16;  // font size in pixels
+    bool bold = false;
+    Color color{1, 1, 1, 1};
+    float x = 0, y = 0;
+    bool shadow = false;
+};
+
+struct DrawCommand {
+    enum class Kind { Triangles, Text };
+    Kind kind = Kind::Triangles;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    TextLine text;
+};
+
+/// A 2D affine map: p' = (a*x + b*y + tx, c*x + d*y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+};
+
+class DrawList {
+public:
+    std::vector<ScreenVertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawCommand> commands;
+
+    void Clear();
+    /// Appends `mesh` mapped to pixels by `xf`, colours multiplied by `tint`; fringe
+    /// vertices move out by `fringePx` pixels.
+    void AddMesh(const Mesh& mesh, const Affine& xf, Color tint, float fringePx = 1.0f);
+    void AddText(TextLine line);
+};
+
+/// Builds the frame for a screen of w x h pixels.
+void BuildFrame(Scene& scene, int w, int h, DrawList& out);
+
+/// The world's drawing components (SpriteRenderer, LineStrip, Terrain) that would
+/// draw now, in draw order.
+std::vector<Component*> WorldDrawOrder(Scene& scene);
+
+}  // namespace hy::gfx

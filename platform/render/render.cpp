@@ -1,0 +1,81 @@
+#include "platform/render/render.h"
+
+#include <algorithm>
+
+#include "platform/app/app.h"
+#include "platform/core/scene.h"
+#include "platform/render/sprite.h"
+
+namespace hy {
+
+void Camera::Describe(Fields& f) {
+    f.Field("orthographicSize", orthographicSize);
+    f.Field("backgroundColor", backgroundColor);
+    f.Field("skyTopColor", skyTopColor);
+    f.Field("gradient", gradient);
+}
+
+Camera* Camera::Main() {
+    if (!App::Exists() || !App::Current().scene()) return nullptr;
+    for (GameObject* o : App::Current().scene()->objects()) {
+        if (o->destroyRequested() || !o->activeInHierarchy()) continue;
+        if (Camera* c = o->GetComponent<Camera>(); c && c->enabled()) return c;
+    }
+    return nullptr;
+}
+
+float Camera::PixelsPerUnit(int h) const {
+    return static_cast<float>(h) / (2.0f * std::max(orthographicSize, 1e-4f));
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world, int w, int h) const {
+    const Vec2 eye = transform().Position().xy();
+    const float ppu = PixelsPerUnit(h);
+    return {static_cast<float>(w) * 0.5f + (world.x - eye.x) * ppu, static_cast<float>(h) * 0.5f - (world.y - eye.y) * ppu};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screen, int w, int h) const {
+    const Vec2 eye = transform().Position().xy();
+    const float ppu = PixelsPerUnit(h);
+    return {eye.x + (screen.x - static_cast<float>(w) * 0.5f) / ppu, eye.y - (screen.y - static_cast<float>(h) * 0.5f) / ppu};
+}
+
+void SpriteRenderer::Describe(Fields& f) {
+    f.Field("sprite", sprite);
+    f.Field("color", color);
+    f.Field("flipX", flipX);
+    f.Field("flipY", flipY);
+    f.Field("sortingOrder", sortingOrder);
+    f.Field("renderQueue", renderQueue);
+    f.Field("size", size);
+}
+
+void SpriteRenderer::SetSprite(const SpriteRef& s) {
+    sprite = s;
+    SpriteLibrary::Resolve(sprite);
+}
+
+void LineStrip::Describe(Fields& f) {
+    f.Field("points", points);
+    f.Field("width", width);
+    f.Field("color", color);
+    f.Field("useWorldSpace", useWorldSpace);
+    f.Field("sortingOrder", sortingOrder);
+    f.Field("renderQueue", renderQueue);
+}
+
+void LineStrip::SetPosition(size_t index, Vec2 p) {
+    if (index >= points.size()) points.resize(index + 1, p);
+    points[index] = p;
+}
+
+void Terrain::Describe(Fields& f) {
+    f.Field("fill", fill);
+    f.Field("top", top);
+    f.Field("topWidth", topWidth);
+    f.Field("bottom", bottom);
+    f.Field("sortingOrder", sortingOrder);
+    f.Field("renderQueue", renderQueue);
+}
+
+}  // namespace hy

@@ -1,0 +1,1 @@
+haulyard_test(audio_tests audio/audio_test.cpp)

@@ -1,0 +1,1 @@
+haulyard_test(render_tests render/render_test.cpp render/window_test.cpp)

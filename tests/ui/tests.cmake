@@ -1,0 +1,1 @@
+haulyard_test(ui_tests ui/ui_test.cpp)
