@@ -145,7 +145,6 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActive(bool nowActive) {
-    if (!activeSelf_) return;  // this subtree keeps its own inactive state
     if (nowActive) {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
@@ -159,9 +158,12 @@ void GameObject::PropagateActive(bool nowActive) {
                 if (c->IsBehaviour()) scene_->QueueStart(static_cast<Behaviour*>(c));
             }
         }
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(true);
+        // Children that are inactive themselves keep their state.
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]->activeSelf_) children_[i]->PropagateActive(true);
     } else {
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(false);
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]->activeSelf_) children_[i]->PropagateActive(false);
         for (size_t i = components_.size(); i-- > 0;) {
             Component* c = components_[i].get();
             if (c->enableCalled_) {

@@ -49,7 +49,7 @@ std::unique_ptr<hy::Scene> MakeScene(const char* name) {
     floor->AddComponent<hy::BoxCollider>()->size = {20, 1};
     floor->AddComponent<Recorder>();
     hy::GameObject* ball = scene->CreateObject("ball");
-    ball->transform().SetLocalPosition({0, 0.75f, 0});
+    ball->transform().SetLocalPosition({0, 1.0f, 0});
     ball->AddComponent<hy::Rigidbody>();
     ball->AddComponent<hy::CircleCollider>()->radius = 0.25f;
     ball->AddComponent<Recorder>();
