@@ -213,12 +213,14 @@ void Collider::DestroyFixtures() {
         b2Body* doomed = implicitStatic_;
         implicitStatic_ = nullptr;
         fixtures_.clear();
+        WakeTouching(doomed);
         if (world_) world_->world().DestroyBody(doomed);
     } else if (attached_) {
         Rigidbody* rb = attached_;
         auto& list = rb->colliders_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         if (rb->body_) {
+            if (!fixtures_.empty()) WakeTouching(rb->body_);
             for (b2Fixture* f : fixtures_) rb->body_->DestroyFixture(f);
             if (rb->body_->GetType() == b2_dynamicBody && world_) PhysicsInternal::QueueMass(*world_, rb);
             else if (rb->body_->GetType() != b2_staticBody) rb->body_->SetAwake(true);

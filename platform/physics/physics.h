@@ -12,9 +12,10 @@
 //    needs them, such as mass() or WorldBounds()). A collider whose object moves
 //    relative to its body is placed again on that body before the next step, without
 //    ending its contacts.
-//  - Joints are built before the next physics step, so their fields can be set right
-//    after AddComponent. After that, change them through their setters, or call
-//    MarkDirty() to rebuild the joint from its fields.
+//  - Joints are built before the next physics step (and joints added in contact
+//    reports right after them), so their fields can be set right after AddComponent.
+//    After that, change them through their setters, or call MarkDirty() to rebuild
+//    the joint from its fields.
 //  - Contacts are reported after the world step, when Box2D is unlocked: Enter for
 //    pairs that began touching, then Stay for every touching pair (every step, also
 //    while the bodies sleep), then Exit. Callbacks may destroy objects, disable
@@ -449,7 +450,9 @@ private:
 };
 
 /// A rope (maxDistanceOnly: slack inside, taut at "distance") or a rod. With
-/// "autoConfigureDistance" the distance is the anchors' distance when built.
+/// "autoConfigureDistance" the distance is the anchors' distance when the joint is
+/// built (at the first physics step, or right after the step in whose reports it was
+/// added); `distance` holds that value from then on.
 class DistanceJoint : public Joint {
     HY_COMPONENT(DistanceJoint)
 public:

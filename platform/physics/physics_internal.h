@@ -28,6 +28,14 @@ inline Joint* JointOf(const b2Joint* j) {
     return j ? reinterpret_cast<Joint*>(const_cast<b2Joint*>(j)->GetUserData().pointer) : nullptr;
 }
 
+/// Wakes a body and everything touching it: Box2D leaves sleeping neighbours asleep
+/// when a body is moved from code or loses fixtures, so they would hang in the air.
+inline void WakeTouching(b2Body* b) {
+    if (!b) return;
+    b->SetAwake(true);
+    for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
 /// Two colliders that touch, keyed by their serials (lower first).
 struct ContactPair {
     Ref<Collider> a, b;

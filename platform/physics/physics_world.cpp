@@ -126,6 +126,9 @@ void PhysicsWorld::Step(float dt) {
     PhysicsInternal::EnforcePositionFreeze(*this);
     PhysicsInternal::SyncTransforms(*this);
     PhysicsInternal::Dispatch(*this);
+    // What the reports changed (joints added, colliders switched on) is built now,
+    // so the next OnPhysicsStep already sees it.
+    PhysicsInternal::ApplyPending(*this, true);
     impl_->stepping = false;
 }
 
@@ -409,7 +412,7 @@ void PhysicsInternal::QueueCollider(PhysicsWorld& w, Collider* c, bool rebuild) 
 void PhysicsInternal::Refresh(PhysicsWorld& w, Collider* c) {
     const bool rebuild = c->needsRebuild_;
     c->needsRebuild_ = false;
-    if (!c->isActiveAndEnabled()) {
+    if (!c->isActiveAndEnabled() || c->gameObject()->destroyRequested()) {
         c->DestroyFixtures();
         return;
     }
@@ -431,8 +434,10 @@ void PhysicsInternal::Refresh(PhysicsWorld& w, Collider* c) {
         const float deg = t.Rotation();
         b2Body* b = c->implicitStatic_;
         if (Finite(pos) && Finite(deg) &&
-            (b->GetPosition().x != pos.x || b->GetPosition().y != pos.y || b->GetAngle() * kRadToDeg != deg))
+            (b->GetPosition().x != pos.x || b->GetPosition().y != pos.y || b->GetAngle() * kRadToDeg != deg)) {
+            WakeTouching(b);
             b->SetTransform(ToB2(pos), deg * kDegToRad);
+        }
     } else if (!(frame == c->frame_) && !UpdateInPlace(w, c, frame)) {
         c->CreateFixtures(w);
         return;
@@ -468,7 +473,7 @@ bool PhysicsInternal::UpdateInPlace(PhysicsWorld& w, Collider* c, const Collider
     b2Body* body = c->attached_->body_;
     auto& resync = w.impl_->resyncBodies;
     if (std::find(resync.begin(), resync.end(), body) == resync.end()) resync.push_back(body);
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    WakeTouching(body);
     if (body->GetType() == b2_dynamicBody && !c->isTrigger) QueueMass(w, c->attached_);
     return true;
 }
@@ -483,6 +488,7 @@ void PhysicsInternal::UpdateFilter(Collider* c) {
     filter.categoryBits = category;
     filter.maskBits = mask;
     for (b2Fixture* f : c->fixtures_) f->SetFilterData(filter);
+    if (!c->fixtures_.empty()) WakeTouching(c->fixtures_.front()->GetBody());
 }
 
 void PhysicsInternal::ColliderLostBody(PhysicsWorld& w, Collider* c) {

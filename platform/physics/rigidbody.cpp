@@ -89,9 +89,11 @@ void Rigidbody::CreateBody(PhysicsWorld& world) {
     def.type = ToB2(bodyType_);
     def.position = hy::ToB2(pos);
     def.angle = angle;
-    if (Finite(initialVelocity_)) def.linearVelocity = hy::ToB2(initialVelocity_);
-    if (Finite(initialAngularVelocity_) && !(constraints_ & kFreezeRotation))
-        def.angularVelocity = initialAngularVelocity_ * kDegToRad;
+    if (bodyType_ != BodyType::Static) {
+        if (Finite(initialVelocity_)) def.linearVelocity = hy::ToB2(initialVelocity_);
+        if (Finite(initialAngularVelocity_) && !(constraints_ & kFreezeRotation))
+            def.angularVelocity = initialAngularVelocity_ * kDegToRad;
+    }
     def.linearDamping = NonNegative(linearDrag);
     def.angularDamping = NonNegative(angularDrag);
     def.gravityScale = Finite(gravityScale) ? gravityScale : 1.0f;
@@ -121,6 +123,7 @@ void Rigidbody::DestroyBody() {
     initialAngularVelocity_ = body_->GetAngularVelocity() * kRadToDeg;
     b2Body* doomed = body_;
     body_ = nullptr;
+    WakeTouching(doomed);
     world.world().DestroyBody(doomed);  // ends its contacts (reported as exits)
     PhysicsInternal::BodyDestroyed(world, this);
 }
@@ -142,6 +145,7 @@ void Rigidbody::OnTransformChanged() {
     const bool samePos = bp.x == pos.x && bp.y == pos.y;
     const bool sameRot = ba * kRadToDeg == degrees;
     if (samePos && sameRot) return;
+    WakeTouching(body_);
     body_->SetTransform(hy::ToB2(pos), sameRot ? ba : degrees * kDegToRad);
     body_->SetAwake(true);
     frozenPosition_ = pos;

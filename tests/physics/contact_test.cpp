@@ -184,18 +184,21 @@ TEST_F(PhysicsTest, ChildTriggerFollowingItsObjectKeepsItsContacts) {
     EXPECT_FALSE(area->IsTouching(*item->GetComponent<hy::Collider>()));
 }
 
-TEST_F(PhysicsTest, DisablingAColliderReportsItsExit) {
+TEST_F(PhysicsTest, DisablingAColliderReportsItsExitAndDropsWhatSleptOnIt) {
     Ground();
     hy::GameObject* crate = Crate({0.0f, 0.5f});
+    hy::GameObject* top = Crate({0.0f, 1.5f}, {1.0f, 1.0f}, "top");
     auto* log = crate->AddComponent<ContactLog>();
     Start();
-    Step(5);
-    ASSERT_EQ(log->collisionEnter, 1);
+    Step(100);
+    ASSERT_EQ(log->collisionEnter, 2);
+    ASSERT_TRUE(top->rigidbody()->IsSleeping());
     crate->GetComponent<hy::Collider>()->SetEnabled(false);
     Step();
-    EXPECT_EQ(log->collisionExit, 1);
+    EXPECT_EQ(log->collisionExit, 2) << "from the ground and from the crate on top";
     Step(30);
     EXPECT_LT(crate->transform().Position().y, -1.0f) << "without its collider it falls";
+    EXPECT_LT(top->transform().Position().y, 1.0f) << "the sleeping crate on top is woken and falls";
 }
 
 }  // namespace
