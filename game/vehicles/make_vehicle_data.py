@@ -22,7 +22,7 @@ FRAME, FRAME_EDGE = "#474b50", "#2c2f33"
 TYRE, TYRE_TREAD, TYRE_EDGE, TYRE_WALL = "#2e3033", "#3e4145", "#18191b", "#404449"
 GLASS, GLASS_EDGE, GLASS_SHINE = "#9fd4ef", "#5b8fae", "#e8f7ff"
 LAMP, TAIL, BEACON = "#fff3b8", "#d8362b", "#ff9d1a"
-SHADOW = "#00000055"
+SHADOW = "#00000038"
 WOOD, WOOD_DARK, WOOD_EDGE = "#d8a866", "#b98546", "#8a5a2b"
 DARKWOOD, DARKWOOD_DARK, DARKWOOD_EDGE = "#9a6436", "#7c4c25", "#55321a"
 BLUE, BLUE_DARK, BLUE_EDGE = "#2f74c8", "#235aa0", "#163c6e"
@@ -83,8 +83,11 @@ def line(points, color, width=0.04, closed=False):
     return s
 
 
-def shadow(cx, cy, rx, ry=0.16):
-    return ellipse(cx, cy, rx, ry, SHADOW, soft=0.45)
+def shadow(cx, cy, rx, ry=0.22):
+    """A soft contact shadow on the ground (a list of shapes): a stadium whose soft edge
+    stays inside its round ends, so the fade never folds over."""
+    return [box(cx, cy, 2 * rx + 0.3, 2 * ry, SHADOW, radius=ry, soft=1.6 * ry),
+            box(cx, cy, 2 * rx - 0.4, ry, SHADOW, radius=ry / 2, soft=0.8 * ry)]
 
 
 def sprite(name, shapes, half_w=None, half_h=None):
@@ -134,9 +137,14 @@ def cab(x0, x1, y0, roof, hood_y, slope, color, dark, edge, window_shade=True):
     # Door seam and handle.
     shapes.append(line([(wx0 - 0.12, y0 + 0.1), (wx0 - 0.12, roof - 0.08)], edge + "99", 0.03))
     shapes.append(box(wx0 + 0.12, hood_y - 0.12, 0.22, 0.06, dark, radius=0.03))
-    # Lower band and headlight.
+    # Lower band, grille and headlight, mirror and step.
     shapes.append(box((x0 + x1) / 2, y0 + 0.12, x1 - x0 - 0.04, 0.16, dark))
+    for i in range(3):
+        gx = x1 - 0.1 - 0.075 * i
+        shapes.append(line([(gx, y0 + 0.26), (gx, hood_y - 0.36)], edge + "cc", 0.03))
     shapes.append(box(x1 - 0.04, hood_y - 0.22, 0.1, 0.2, LAMP, "#c9b46a", radius=0.03, width=0.025))
+    shapes.append(box(fx0 + 0.02, wy0 + 0.12, 0.07, 0.22, FRAME, radius=0.02))
+    shapes.append(box(wx0 - 0.02, y0 + 0.02, 0.34, 0.07, FRAME, radius=0.02))
     # Beacon on the roof.
     shapes.append(box(x0 + 0.35, roof + 0.07, 0.26, 0.14, BEACON, "#b86a06", radius=0.05, width=0.03))
     return shapes
@@ -235,7 +243,7 @@ def body_sprite_shapes(v):
     shapes = []
     wheels = v["wheels"]
     ground = min(y - rad for _, y, rad in wheels)
-    shapes.append(shadow(0, ground + 0.02, L / 2 + 0.25))
+    shapes += shadow(0, ground + 0.02, L / 2 + 0.25)
     for x, y, rad in wheels:
         shapes.append(fix_pie(mudguard(x, y, rad)))
     color, dark, edge = (ORANGE, ORANGE_DARK, ORANGE_EDGE) if v["sprite"] in ("van", "longtruck") else (
@@ -296,8 +304,7 @@ def loader_sprite_shapes(v):
     shapes.append(line([(0.3, H * 0.72 - 0.12), (Lb - 0.08, H - 0.12)], YELLOW, 0.06))
     shapes.append(box(Lb / 2, 0.07, Lb, 0.14, YELLOW, YELLOW_EDGE))
     shapes.append(box(Lb - 0.1, H / 2, 0.2, H, YELLOW, YELLOW_EDGE, radius=0.03))
-    shapes.append(box(Lb - 0.1 + 0.25, H - 0.12, 0.5, 0.12, YELLOW, YELLOW_EDGE))  # cab guard
-    shapes.append(box(0.08, 0.2, 0.16, 0.4, YELLOW, YELLOW_EDGE, radius=0.03))
+    shapes.append(box(0.08, 0.13, 0.16, 0.26, YELLOW, YELLOW_EDGE, radius=0.03))  # low rear lip
     shapes.append(circle(0.0, 0.0, 0.11, STEEL, STEEL_EDGE, width=0.03))
     return shapes
 
@@ -615,7 +622,7 @@ def loader_object(v, f, body_pos):
             {"type": "Rigidbody", "mass": v["bed_mass"], "useAutoMass": False, "angularDrag": 0.5},
             box_collider((Lb / 2, 0.07), (Lb, 0.14), f, friction=0.6),
             box_collider((Lb - 0.1, H / 2), (0.2, H), f, friction=0.6),
-            box_collider((0.08, 0.2), (0.16, 0.4), f, friction=0.6),
+            box_collider((0.08, 0.13), (0.16, 0.26), f, friction=0.6),
             {"type": "HingeJoint", "connectedBody": "Body", "anchor": [0, 0], "useMotor": True,
              "useLimits": True, "lowerAngle": lower, "upperAngle": upper, "motorSpeed": 0, "maxMotorTorque": v["loader_torque"]},
             renderer("bigtruck-bed", 11, f)],

@@ -16,6 +16,7 @@
 #include "game/vehicles/truck.h"
 #include "game/vehicles/van.h"
 #include "platform/app/app.h"
+#include "platform/app/replay.h"
 #include "platform/app/settings.h"
 #include "platform/app/time.h"
 #include "platform/core/log.h"
@@ -402,23 +403,36 @@ TEST_F(VehicleTest, BigTruckLoaderFollowsUpAndDown) {
     }
 }
 
-TEST_F(VehicleTest, BigTruckBedTipsWithinItsLimitsAndHoldsWhenReleased) {
+// Loaded with three stones, the bed tips to its limit, dumps the stones behind the truck,
+// holds its angle when released and comes back down.
+TEST_F(VehicleTest, BigTruckBedTipsDumpsItsLoadAndHolds) {
     for (const char* prefab : {"BigTruck", "BigTruckFlipped"}) {
         SCOPED_TRACE(prefab);
-        const float tipSign = std::string(prefab) == "BigTruck" ? 1.0f : -1.0f;  // counter-clockwise facing right
-        Enter({{prefab, "bigtruck", 0, 0}});
+        const float back = std::string(prefab) == "BigTruck" ? -1.0f : 1.0f;  // the bed's open end
+        Enter({{prefab, "bigtruck", 0, 0},
+               {"Stone", "s1", back * 0.3f, 2.4f},
+               {"Stone", "s2", back * 1.2f, 2.4f},
+               {"Stone", "s3", back * 2.1f, 2.4f}},
+              0, 0, "[[80, 0], [-80, 0]]", {"s1", "s2", "s3"});
         auto* truck = Script<game::BigTruckBaseScript>("bigtruck");
         hy::Rigidbody* bed = truck->Loader->GetComponent<hy::Rigidbody>();
-        Frames(30);
+        Frames(60);
+        ASSERT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(truck->Id)) << "loaded";
         const float rest = bed->rotation();
         hy::Input::SetKey("w", true);
         Frames(150);  // three seconds at 25 deg/s reach the limit
         hy::Input::SetKey("w", false);
-        const float tipped = tipSign * (bed->rotation() - rest);
-        EXPECT_GT(tipped, 40.0f);
-        EXPECT_LT(tipped, 60.0f) << "the hinge limit stops the bed";
-        Frames(50);
-        EXPECT_NEAR(tipSign * (bed->rotation() - rest), tipped, 2.0f) << "released, the bed holds its angle";
+        const float tipped = -back * (bed->rotation() - rest);  // counter-clockwise facing right
+        EXPECT_GT(tipped, 45.0f);
+        EXPECT_LT(tipped, 56.0f) << "the hinge limit stops the bed";
+        Frames(100);
+        EXPECT_NEAR(-back * (bed->rotation() - rest), tipped, 2.0f) << "released, the bed holds its angle";
+        EXPECT_TRUE(Level().CheckIfAllItemsAreOutsideThisCarsCheckingCollider(truck->Id)) << "dumped";
+        for (const char* s : {"s1", "s2", "s3"}) {
+            const hy::Vec2 p = Script<game::BaseItemScript>(s)->rb->position();
+            EXPECT_GT(back * p.x, 2.5f) << s << " lies behind the truck";
+            EXPECT_LT(p.y, 1.6f) << s << " below the bed floor, on the ground or the pile";
+        }
         hy::Input::SetKey("s", true);
         Frames(150);
         hy::Input::SetKey("s", false);
@@ -609,6 +623,58 @@ TEST_F(VehicleTest, LoadingHintShowsOnceWhenTheItemsAreLoaded) {
         Frames(10);
         EXPECT_EQ(touch.DlgCurrentText, "") << "once only";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped test level and its replay, played the way the headless runner plays it
+// (1/30 s a frame): the truck goes forward and back, its handbrake goes on and off, the
+// player switches to the flipped van, drives it, and switches back.
+TEST_F(VehicleTest, TestTrucksReplayDrivesBrakesAndSwitches) {
+    hy::Replay replay;
+    std::string error;
+    ASSERT_TRUE(hy::Replay::ReadFile(kData + "/replays/TestTrucks.replay", replay, error)) << error;
+    ASSERT_TRUE(app_->EnterScene(replay.scene, error)) << error;
+    app_->SetEventSource([&replay](int64_t frame, std::vector<hy::InputEvent>& out) { replay.EventsFor(frame, out); });
+    auto* truck = Script<game::TruckScript>("truck");
+    auto* van = Script<game::VanFlippedScript>("van");
+    ASSERT_TRUE(truck && van);
+    auto runTo = [&](int64_t frame) {
+        while (hy::Time::frameCount < frame) app_->RunFrame(1.0f / 30.0f);
+    };
+    runTo(2);
+    const float truckStart = truck->rb->position().x, vanStart = van->rb->position().x;
+    EXPECT_TRUE(truck->InputEnabled);
+    EXPECT_FALSE(van->InputEnabled);
+    runTo(140);
+    const float forward = truck->rb->position().x;
+    EXPECT_GT(forward, truckStart + 8.0f) << "d drives the truck forward (right)";
+    runTo(262);
+    EXPECT_LT(truck->rb->position().x, forward - 4.0f) << "a drives it back";
+    runTo(305);
+    EXPECT_TRUE(truck->HandbrakeIsOn) << "the H shortcut presses the handbrake button";
+    const float parked = truck->rb->position().x;
+    runTo(329);
+    EXPECT_NEAR(truck->rb->position().x, parked, 0.1f);
+    runTo(390);
+    EXPECT_FALSE(truck->HandbrakeIsOn) << "driving releases the handbrake";
+    EXPECT_GT(truck->rb->position().x, parked + 2.0f);
+    runTo(425);
+    EXPECT_TRUE(van->InputEnabled) << "the van's car button switches vehicles";
+    EXPECT_FALSE(truck->InputEnabled);
+    runTo(520);
+    const float vanForward = van->rb->position().x;
+    EXPECT_LT(vanForward, vanStart - 5.0f) << "a drives the flipped van forward (left)";
+    runTo(610);
+    EXPECT_GT(van->rb->position().x, vanForward + 2.0f) << "d drives it back";
+    runTo(675);
+    EXPECT_TRUE(truck->InputEnabled);
+    EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(11)) << "the crate rode along";
+    runTo(900);
+    EXPECT_LT(std::fabs(truck->rb->rotation()), 10.0f);
+    EXPECT_LT(std::fabs(van->rb->rotation()), 10.0f);
 }
 
 }  // namespace
