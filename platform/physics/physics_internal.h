@@ -72,6 +72,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2DestructionListen
 
     std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs;
     std::vector<ContactPair> extraExits;  // a pair that turned trigger or back
+    std::vector<ContactPair> enters, stays, exits;  // reused by each dispatch
+    std::vector<Ref<Behaviour>> receivers;
     float lastDt = 0.02f;
     bool stepping = false;
 

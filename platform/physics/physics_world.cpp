@@ -699,7 +699,12 @@ void PhysicsInternal::Dispatch(PhysicsWorld& w) {
     if (impl.pairs.empty() && impl.extraExits.empty()) return;
     // Snapshots: callbacks may end contacts (disabling colliders) or begin none
     // (Box2D only begins contacts inside a step), so the live map is left alone.
-    std::vector<ContactPair> enters, stays, exits;
+    auto& enters = impl.enters;
+    auto& stays = impl.stays;
+    auto& exits = impl.exits;
+    enters.clear();
+    stays.clear();
+    exits.clear();
     exits.swap(impl.extraExits);
     for (auto it = impl.pairs.begin(); it != impl.pairs.end();) {
         ContactPair& p = it->second;
@@ -715,7 +720,7 @@ void PhysicsInternal::Dispatch(PhysicsWorld& w) {
             ++it;
         }
     }
-    std::vector<Ref<Behaviour>> receivers;
+    auto& receivers = impl.receivers;
     auto report = [&](const std::vector<ContactPair>& list, Phase phase) {
         for (const ContactPair& p : list) {
             ReportSide(p, true, phase, receivers);
@@ -725,6 +730,9 @@ void PhysicsInternal::Dispatch(PhysicsWorld& w) {
     report(enters, Phase::Enter);
     report(stays, Phase::Stay);
     report(exits, Phase::Exit);
+    enters.clear();
+    stays.clear();
+    exits.clear();
 }
 
 }  // namespace hy
