@@ -53,6 +53,21 @@ std::string Decimal(int v) { return std::to_string(v); }
 std::string HighestLevelKey(int world) { return "HighestLevelPassedWorld" + Decimal(world); }
 std::string BestTimeKey(int world, int level) { return "BestTimeWorld" + Decimal(world) + "Level" + Decimal(level); }
 
+std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
+    return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
+}
+
+// A level scene that is not shipped leads to the worlds menu, so the player is never
+// left on a level whose dialogs are gone.
+void RequestLevelScene(const std::string& scene) {
+    if (hy::SceneLoader::SceneExists(scene)) {
+        hy::SceneManager::LoadScene(scene);
+        return;
+    }
+    hy::Log::Warn("level scene '" + scene + "' is not in the data; going to the worlds menu");
+    hy::SceneManager::LoadScene("MenuWorlds");
+}
+
 }  // namespace
 
 std::string TouchManagerScript::LevelSceneName(int world, int level) { return Decimal(world) + "-" + Decimal(level); }
@@ -562,21 +577,6 @@ void TouchManagerScript::LoadFailDlg() {
 // Leaving the level -------------------------------------------------------------------
 
 void TouchManagerScript::ShowLoadingScreen() { SetObjectActive(LoadingScreen.Get(), true); }
-
-static std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
-    return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
-}
-
-// A level scene that is not shipped leads to the worlds menu, so the player is never
-// left on a level whose dialogs are gone.
-static void RequestLevelScene(const std::string& scene) {
-    if (hy::SceneLoader::SceneExists(scene)) {
-        hy::SceneManager::LoadScene(scene);
-        return;
-    }
-    hy::Log::Warn("level scene '" + scene + "' is not in the data; going to the worlds menu");
-    hy::SceneManager::LoadScene("MenuWorlds");
-}
 
 void TouchManagerScript::LoadScenePair(const std::string& target) {
     // The ad scene is asked for first; the later request decides what is shown.

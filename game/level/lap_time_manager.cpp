@@ -1,5 +1,6 @@
 #include "game/level/lap_time_manager.h"
 
+#include "game/consent/interstitial_and_rating.h"
 #include "game/hud/touch_manager.h"
 #include "game/level/base_item.h"
 #include "game/scenery/camera_script.h"
@@ -24,7 +25,7 @@ void LapTimeManagerScript::Describe(hy::Fields& f) {
 }
 
 void LapTimeManagerScript::OnCreate() {
-    // The interstitial pacing's banner is hidden by the pacing itself when it exists.
+    InterstitialAndRating::HideBanner();
     hy::Time::targetFrameRate = 30;
     hy::Time::timeScale = 0.8f;
     if (hy::GameObject* cam = hy::FindObject("Main Camera")) ScriptForCamera = cam->GetComponent<CameraScript>();
