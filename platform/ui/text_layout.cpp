@@ -78,11 +78,18 @@ _TTF_Font* Font(int px, bool bold) {
 
 float Measure(std::string_view s, int px, bool bold) {
     if (s.empty()) return 0.0f;
+    // Every frame measures its lines again; the answers are kept.
+    static std::map<std::tuple<std::string, int, bool>, float, std::less<>> widths;
+    auto key = std::make_tuple(std::string(s), px, bold);
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
+    float width = static_cast<float>(CountCharacters(s)) * static_cast<float>(px) * (bold ? 0.63f : 0.58f);
     if (TTF_Font* font = Font(px, bold)) {
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) == 0) return static_cast<float>(w);
+        if (TTF_SizeUTF8(font, std::get<0>(key).c_str(), &w, &h) == 0) width = static_cast<float>(w);
     }
-    return static_cast<float>(CountCharacters(s)) * static_cast<float>(px) * (bold ? 0.63f : 0.58f);
+    if (widths.size() > 8192) widths.clear();
+    widths.emplace(std::move(key), width);
+    return width;
 }
 
 Layout LayOut(std::string_view textIn, int px, bool bold, float maxWidth, bool wrap) {
