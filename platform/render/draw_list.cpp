@@ -222,15 +222,14 @@ void RoundedRect(DrawList& out, const PixelRect& r, float radius, Color fill, fl
     out.AddMesh(m, {}, {1, 1, 1, 1});
 }
 
-void DrawImage(DrawList& out, GameObject& obj, const Image& img, const Canvas& canvas, int screenH) {
+void DrawImage(DrawList& out, GameObject& obj, Image& img, const Canvas& canvas, int screenH) {
     Color color = img.color;
     if (const Button* b = obj.GetComponent<Button>(); b && b->enabled()) color = Mul(color, b->StateColor());
     if (color.a <= 0.0f) return;
     const float s = canvas.ScaleFactor();
     const PixelRect r = ToPixels(UiRect::Of(&obj), canvas, screenH);
-    Image& mutableImg = const_cast<Image&>(img);
-    const bool hasSprite = SpriteLibrary::Resolve(mutableImg.sprite);
-    if (img.shadow) {
+    const bool hasSprite = SpriteLibrary::Resolve(img.sprite);
+    if (img.shadow && !hasSprite) {
         const float soft = 14.0f * s;
         const PixelRect sh{r.x, r.y + 5.0f * s, r.w, r.h};
         RoundedRect(out, sh, img.cornerRadius * s + soft * 0.5f, {0.0f, 0.02f, 0.06f, 0.30f * color.a}, 0.0f, {}, soft);
@@ -246,6 +245,12 @@ void DrawImage(DrawList& out, GameObject& obj, const Image& img, const Canvas& c
     Affine xf{kx, 0.0f, 0.0f, -ky, 0.0f, 0.0f};
     xf.tx = r.x + r.w * 0.5f - kx * sprite.center.x;
     xf.ty = r.y + r.h * 0.5f + ky * sprite.center.y;
+    if (img.shadow) {
+        // A sprite's shadow is its own silhouette, dark and a little lower.
+        Affine below = xf;
+        below.ty += 4.0f * s;
+        out.AddMesh(sprite.mesh, below, {0.0f, 0.02f, 0.06f, 0.3f * color.a}, 2.0f * s);
+    }
     out.AddMesh(sprite.mesh, xf, color);
 }
 
