@@ -48,6 +48,16 @@ std::vector<Vec2> DropClosePoints(const std::vector<Vec2>& in, float tolerance, 
     return out;
 }
 
+/// Drops corners that lie on the line through their neighbours.
+void RemoveCollinear(std::vector<Vec2>& p) {
+    for (size_t i = 0; p.size() > 3 && i < p.size();) {
+        const size_t n = p.size();
+        const Vec2 a = p[(i + n - 1) % n], b = p[i], c = p[(i + 1) % n];
+        if (Cross(b - a, c - b) == 0.0f) p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+        else ++i;
+    }
+}
+
 bool IsConvexCcw(const std::vector<Vec2>& p) {
     const size_t n = p.size();
     for (size_t i = 0; i < n; ++i) {
@@ -318,6 +328,7 @@ void PolygonCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, co
     bool ok = outline.size() >= 3 && std::all_of(outline.begin(), outline.end(), [](Vec2 p) { return Finite(p); });
     if (ok) {
         if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
+        RemoveCollinear(outline);
         std::vector<std::vector<Vec2>> pieces;
         if (outline.size() <= static_cast<size_t>(b2_maxPolygonVertices) && IsConvexCcw(outline)) {
             pieces.push_back(outline);

@@ -154,33 +154,42 @@ TEST_F(PhysicsTest, ChildTriggerFollowingItsObjectKeepsItsContacts) {
     Ground();
     hy::GameObject* vehicle = Crate({0.0f, 0.5f}, {3.0f, 1.0f}, "vehicle");
     hy::GameObject* fork = scene->CreateObject("fork", vehicle);
-    fork->transform().SetLocalPosition({2.5f, 0.5f, 0.0f});
+    fork->transform().SetLocalPosition({2.5f, 0.1f, 0.0f});
     auto* area = fork->AddComponent<hy::BoxCollider>();
     area->isTrigger = true;
     area->size = {1.0f, 1.0f};
     auto* forkLog = fork->AddComponent<ContactLog>();
     hy::GameObject* item = Crate({2.5f, 0.25f}, {0.5f, 0.5f}, "item");
+    // Items carry small trigger markers; a trigger sees other triggers too.
+    hy::GameObject* corner = scene->CreateObject("corner", item);
+    corner->transform().SetLocalPosition({0.1f, 0.1f, 0.0f});
+    auto* marker = corner->AddComponent<hy::BoxCollider>();
+    marker->isTrigger = true;
+    marker->size = {0.1f, 0.1f};
+    int markerStays = 0;
+    forkLog->onTriggerStay = [&](hy::Collider& other) { markerStays += &other == marker; };
     Start();
     Step(10);
-    ASSERT_EQ(forkLog->triggerEnter, 1);
+    ASSERT_EQ(forkLog->triggerEnter, 2) << "the item and its marker";
+    EXPECT_EQ(markerStays, 10);
 
     hy::Vec2 lo0, hi0;
     ASSERT_TRUE(area->WorldBounds(lo0, hi0));
     for (int i = 1; i <= 20; ++i) {
-        fork->transform().SetLocalPosition({2.5f + 0.01f * static_cast<float>(i), 0.5f, 0.0f});
+        fork->transform().SetLocalPosition({2.5f + 0.01f * static_cast<float>(i), 0.1f, 0.0f});
         Step();
     }
     hy::Vec2 lo, hi;
     ASSERT_TRUE(area->WorldBounds(lo, hi));
     EXPECT_NEAR(lo.x - lo0.x, 0.2f, 0.02f) << "the shape moved with its object";
-    EXPECT_EQ(forkLog->triggerEnter, 1);
+    EXPECT_EQ(forkLog->triggerEnter, 2);
     EXPECT_EQ(forkLog->triggerExit, 0) << "moving in place is no exit";
-    EXPECT_EQ(forkLog->triggerStay, 30);
+    EXPECT_EQ(forkLog->triggerStay, 60);
     EXPECT_TRUE(area->IsTouching(*item->GetComponent<hy::Collider>()));
 
     fork->transform().SetLocalPosition({2.5f, 4.0f, 0.0f});
     Step(2);
-    EXPECT_EQ(forkLog->triggerExit, 1);
+    EXPECT_EQ(forkLog->triggerExit, 2);
     EXPECT_FALSE(area->IsTouching(*item->GetComponent<hy::Collider>()));
 }
 
