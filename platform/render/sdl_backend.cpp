@@ -35,6 +35,32 @@ struct TextTexture {
     int64_t lastUsed = 0;
 };
 
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool NonEmptyEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+bool ValidPackageId(const std::string& id) {
+    if (id.empty() || id.size() > 255) return false;
+    for (char c : id)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_')) return false;
+    return true;
+}
+
 class SdlBackend : public Backend {
 public:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
@@ -154,6 +180,10 @@ public:
         std::string target, error;
         if (!DesktopUrl(url, target, error)) {
             Log::Warn("not opening URL: " + error);
+            return false;
+        }
+        if (!OnPath("xdg-open")) {
+            Log::Warn("cannot open " + target + ": xdg-open is not installed");
             return false;
         }
         Log::Info("opening " + target);
@@ -285,18 +315,6 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::unordered_map<std::string, TextTexture> texts_;
 };
-
-bool NonEmptyEnv(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-}
-
-bool ValidPackageId(const std::string& id) {
-    if (id.empty() || id.size() > 255) return false;
-    for (char c : id)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_')) return false;
-    return true;
-}
 
 }  // namespace
 
