@@ -55,11 +55,13 @@ View MakeView(const Camera& cam, int w, int h) {
     return v;
 }
 
+// Without a camera the sky takes the colours a new camera would have.
+constexpr Color kDefaultSkyTop{0.33f, 0.60f, 0.88f, 1.0f};
+constexpr Color kDefaultHorizon{0.72f, 0.87f, 0.96f, 1.0f};
+
 void Sky(DrawList& out, const Camera* cam, int w, int h) {
-    const Camera fallback;
-    const Camera& c = cam ? *cam : fallback;
-    const Color top = c.gradient ? c.skyTopColor : c.backgroundColor;
-    const Color bottom = c.backgroundColor;
+    const Color bottom = cam ? cam->backgroundColor : kDefaultHorizon;
+    const Color top = cam ? (cam->gradient ? cam->skyTopColor : cam->backgroundColor) : kDefaultSkyTop;
     Mesh m;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     // Three rows: the lower part of the sky stays light near the horizon.
