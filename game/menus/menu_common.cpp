@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/hud/touch_manager.h"
+#include "game/level/lap_time_manager.h"
 #include "game/menus/loading_screen.h"
 #include "platform/app/app.h"
 #include "platform/app/time.h"
@@ -21,12 +23,10 @@ constexpr float kLongestTime = 360000.0f;
 
 int MenuLevelsInWorld(int world) {
     if (world < 1 || world > kWorldCount) return 0;
-    return world == 5 ? 11 : 12;
+    return LapTimeManagerScript::kLevelsPerWorld[static_cast<size_t>(world - 1)];
 }
 
-std::string MenuLevelSceneName(int world, int level) {
-    return std::to_string(world) + "-" + std::to_string(level);
-}
+std::string MenuLevelSceneName(int world, int level) { return TouchManagerScript::LevelSceneName(world, level); }
 
 int ChosenWorld() {
     const int world = hy::Prefs::GetInt("WorldNumber", 1);

@@ -7,9 +7,9 @@ namespace game {
 
 /// Worlds of the game and their level counts (world 5 has 11 levels).
 constexpr int kWorldCount = 9;
-/// Levels of `world` (1..9); 0 outside.
+/// Levels of `world` (1..9), from the level controller's table; 0 outside.
 int MenuLevelsInWorld(int world);
-/// The level scene of a world and level: "3-7".
+/// The level scene of a world and level, as the run flow names it: "3-7".
 std::string MenuLevelSceneName(int world, int level);
 
 // Progress as the menus read it. Stored values outside their range read as the

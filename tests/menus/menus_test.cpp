@@ -285,11 +285,13 @@ TEST_F(MenusTest, MusicSwitchIsStoredAndTheLoopPlaysOnAcrossMenus) {
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->clip.name, "music");
     EXPECT_TRUE(source->loop);
+    EXPECT_TRUE(source->IsPlaying());
 
     Tap("BtnMusic");
     EXPECT_EQ(hy::Prefs::GetInt("MusicOn", -1), 0);
     EXPECT_FALSE(game::BackgroundMusic::IsOn());
     EXPECT_EQ(TextOf("LblMusic"), "Music: Off");
+    EXPECT_FALSE(source->IsPlaying());
     EXPECT_TRUE(Shown("ImgMusicOff"));
     EXPECT_FALSE(Shown("ImgMusicOn"));
 
@@ -303,6 +305,11 @@ TEST_F(MenusTest, MusicSwitchIsStoredAndTheLoopPlaysOnAcrossMenus) {
     EXPECT_TRUE(game::BackgroundMusic::IsOn());
     EXPECT_EQ(game::BackgroundMusic::Instance->gameObject()->GetComponent<hy::AudioSource>(), source)
         << "one source all along";
+    for (const char* scene : {"MenuWorlds", "MenuLevels", "MenuMain"}) {
+        hy::SceneManager::LoadScene(scene);
+        Seconds(0.5f);
+        EXPECT_TRUE(source->IsPlaying()) << "still looping in " << scene;
+    }
 
     hy::Prefs::SetInt("MusicOn", 0);
     Restart();
