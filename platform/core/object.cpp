@@ -221,6 +221,22 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     return raw;
 }
 
+void GameObject::RemoveComponentNow(Component* c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& u) { return u.get() == c; });
+    if (it == components_.end()) return;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->created_) c->OnDestroy();
+    if (c->IsBehaviour()) {
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c)),
+                          behaviours_.end());
+        if (scene_) scene_->BehaviourRemoved(static_cast<Behaviour*>(c));
+    }
+    components_.erase(it);
+}
+
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     for (auto& c : components_)
         if (typeName == c->TypeName()) return c.get();

@@ -98,6 +98,8 @@ public:
     bool isActiveAndEnabled() const;
 
     virtual bool IsBehaviour() const { return false; }
+    /// Destroy(component) was asked for; it goes at the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
 
     // Lifecycle, called by the engine (see the top of this file).
     virtual void OnCreate() {}
@@ -114,6 +116,7 @@ private:
     bool enabled_ = true;
     bool created_ = false;      // OnCreate has run
     bool enableCalled_ = false; // OnEnable ran without a matching OnDisable
+    bool destroyRequested_ = false;
 };
 
 /// Base of all game code.
@@ -180,12 +183,15 @@ public:
         return raw;
     }
     Component* AttachComponent(std::unique_ptr<Component> c);
+    /// Removes and frees one component now (OnDisable, OnDestroy first). The scene's
+    /// deferred Scene::Destroy(Component*) is the way to call it from game code.
+    void RemoveComponentNow(Component* c);
 
     /// The first component of type T on this object, or nullptr.
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
         return nullptr;
     }
     /// The first component of type T here or on any descendant.

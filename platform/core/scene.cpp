@@ -78,11 +78,22 @@ void Scene::QueueStart(Behaviour* b) {
 
 void Scene::BehaviourAdded(Behaviour* b) { behaviours_.push_back(b); }
 
+void Scene::BehaviourRemoved(Behaviour* b) {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), b), behaviours_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), b), pendingStart_.end());
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
+
 void Scene::RunPendingStarts() {
     // Starts may enable more behaviours; those start in the same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i];
-        if (b->started_ || b->gameObject()->destroyRequested_) continue;
+        if (b->started_ || b->destroyRequested_ || b->gameObject()->destroyRequested_) continue;
         if (!b->isActiveAndEnabled()) {
             b->queuedForStart_ = false;  // queued again when it is enabled
             continue;
@@ -96,7 +107,8 @@ void Scene::RunPendingStarts() {
 void Scene::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
     snapshot_.assign(behaviours_.begin(), behaviours_.end());
     for (Behaviour* b : snapshot_) {
-        if (!b->started_ || b->gameObject()->destroyRequested_ || !b->isActiveAndEnabled()) continue;
+        if (!b->started_ || b->destroyRequested_ || b->gameObject()->destroyRequested_ || !b->isActiveAndEnabled())
+            continue;
         fn(*b);
     }
 }
@@ -155,6 +167,14 @@ void Scene::Free(GameObject* obj) {
 }
 
 void Scene::FlushDestroyed() {
+    // Single components first; a component whose object also goes is freed with it.
+    while (!componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> queue;
+        queue.swap(componentDestroyQueue_);
+        for (auto& ref : queue)
+            if (Component* c = ref.Get(); c && !c->gameObject()->destroyRequested_)
+                c->gameObject()->RemoveComponentNow(c);
+    }
     // Destructions requested by OnDestroy handlers run in the same flush.
     while (!destroyQueue_.empty()) {
         std::vector<GameObject*> queue;
@@ -185,6 +205,7 @@ std::vector<std::unique_ptr<GameObject>> Scene::TearDown() {
     behaviours_.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
+    componentDestroyQueue_.clear();
     running_ = false;
     return kept;
 }

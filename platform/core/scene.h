@@ -39,6 +39,8 @@ public:
 
     /// Deferred: the object and its subtree go at the end of the frame.
     void Destroy(GameObject* obj);
+    /// Deferred: the component alone goes at the end of the frame (a joint let go of).
+    void Destroy(Component* component);
     /// Marks a root object to be carried into the next scene.
     void DontDestroyOnLoad(GameObject* obj);
 
@@ -58,6 +60,7 @@ public:
     // Called by GameObject/Component when they need the scene's bookkeeping.
     void QueueStart(Behaviour* b);
     void BehaviourAdded(Behaviour* b);
+    void BehaviourRemoved(Behaviour* b);
 
 private:
     void AwakeRecursive(GameObject* obj);
@@ -71,6 +74,7 @@ private:
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> snapshot_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     std::unique_ptr<PhysicsWorld> physics_;
     bool running_ = false;
     bool behavioursDirty_ = false;

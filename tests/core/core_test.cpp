@@ -147,3 +147,24 @@ TEST_F(CoreTest, PersistentObjectSurvivesSceneSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, DestroyingOneComponentKeepsItsObject) {
+    auto scene = std::make_unique<hy::Scene>("s");
+    hy::GameObject* a = scene->CreateObject("a");
+    Probe* first = a->AddComponent<Probe>();
+    Probe* second = a->AddComponent<Probe>();
+    scene->AwakeAll();
+    hy::Ref<Probe> ref(first);
+    log.clear();
+    scene->Destroy(first);
+    EXPECT_EQ(a->GetComponent<Probe>(), second) << "a doomed component is no longer found";
+    scene->FlushDestroyed();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.disable", "a.destroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(a->components().size(), 1u);
+    EXPECT_EQ(scene->Find("a"), a);
+}
+
+}  // namespace
