@@ -53,7 +53,10 @@ double FloatForJson(float f) {
 
 bool ParseValue(const nlohmann::json& v, Value& out) {
     if (!v.is_object() || v.size() != 1) return false;
-    const auto& [type, x] = *v.items().begin();
+    // Bind to the object's own iterator: items() is a temporary proxy.
+    const auto first = v.begin();
+    const std::string& type = first.key();
+    const nlohmann::json& x = first.value();
     if (type == "int") {
         if (!x.is_number_integer()) return false;
         if (x.is_number_unsigned() && x.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max()))
