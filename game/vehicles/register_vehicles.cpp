@@ -5,9 +5,12 @@
 #include "game/vehicles/big_truck.h"
 #include "game/vehicles/bulldozer.h"
 #include "game/vehicles/caterpillar.h"
+#include "game/vehicles/crane.h"
+#include "game/vehicles/drone.h"
 #include "game/vehicles/forklift.h"
 #include "game/vehicles/load_area.h"
 #include "game/vehicles/long_truck.h"
+#include "game/vehicles/propel.h"
 #include "game/vehicles/tractor.h"
 #include "game/vehicles/trailer.h"
 #include "game/vehicles/truck.h"
@@ -38,6 +41,11 @@ void RegisterVehiclesComponents() {
     ComponentRegistry::Register<BulldozerFlippedScript>();
     ComponentRegistry::Register<CaterpillarScript>();
     ComponentRegistry::Register<CaterpillarFlippedScript>();
+    ComponentRegistry::Register<CraneWithHookScript>();
+    ComponentRegistry::Register<CraneWithHookFlippedScript>();
+    ComponentRegistry::Register<CraneScript_002Dold>();
+    ComponentRegistry::Register<DroneScript>();
+    ComponentRegistry::Register<PropelScript>();
     RegisterItemComponents();
 }
 }  // namespace game

@@ -14,5 +14,9 @@ target_sources(game PRIVATE
   vehicles/tracked_vehicle.cpp
   vehicles/bulldozer.cpp
   vehicles/caterpillar.cpp
+  vehicles/crane_wire.cpp
+  vehicles/crane.cpp
+  vehicles/drone.cpp
+  vehicles/propel.cpp
   level/base_item.cpp
 )

@@ -1,0 +1,146 @@
+// The crane with hook (Id 3) and its mirrored twin (Id 16), and the older hoist-only crane.
+//
+// The crane stands still: a trolley (Arm3) runs along the jib on a motorised slider and
+// the hook (Grab) hangs from it on a wire, a rope whose length is wound per physics step.
+// Items are taken and let go by the hook grab on the hook (game/vehicles/hook_grab.h),
+// which also raises GrabIsCollidingPreventDistanceMovement while the hook touches
+// something. One implementation (CraneWithHookBaseScript) serves both classes; they
+// differ only by their CraneSpec row (Id and level overrides).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "game/vehicles/base_car.h"
+
+namespace hy {
+class DistanceJoint;
+class LineStrip;
+class SliderJoint;
+}  // namespace hy
+
+namespace game {
+
+/// A level override of the crane's wire: unset values keep the start values.
+struct CraneTuningRow {
+    int32_t world;
+    uint16_t levels;
+    std::optional<int32_t> wireDistance;
+    std::optional<float> hookMovementSpeed;
+};
+
+/// The differences between the two cranes.
+struct CraneSpec {
+    int32_t id;
+    std::span<const CraneTuningRow> tuning;
+};
+
+/// The crane's common implementation. Prefab layout: the root holds the behaviour (so the
+/// hook grab on Grab finds it on its parent); Car is the static mast and jib; Arm3 the
+/// trolley with the SliderJoint to Car (axis +x, so a positive motor speed moves the
+/// trolley to the left on screen) and the wire DJ2D to Grab.
+class CraneWithHookBaseScript : public BaseCarScript {
+public:
+    // Scene data ------------------------------------------------------------------
+    /// The trolley; carries the slider joint.
+    hy::Ref<hy::GameObject> Arm3;
+    /// The hook: camera target and where the hook grab attaches items.
+    hy::Ref<hy::GameObject> Grab;
+    /// Draws the wire from WireStartPosition (trolley) to WireEndPosition (hook).
+    hy::Ref<hy::LineStrip> LRWire;
+    hy::Ref<hy::GameObject> WireStartPosition, WireEndPosition;
+    /// The wire; its distance is the wire length, metres.
+    hy::Ref<hy::DistanceJoint> DJ2D;
+
+    // Set in code -----------------------------------------------------------------
+    /// Controls read this physics step: "a", "d", "w", "s" (BtnLeft, BtnRight,
+    /// BtnRightPanelUp, BtnRightPanelDown on a touch platform).
+    bool Down = false, Up = false, Left = false, Right = false;
+    /// Longest wire allowed when lowering, metres: 21 from the first frame (level overrides).
+    int32_t WireDistance = 21;
+    /// Change of wire length per physics step while winding, metres (0.06 = 3 m/s).
+    float HookMovementSpeed = 0.06f;
+    /// The hook touches something: lowering is blocked (set by the hook grab).
+    bool GrabIsCollidingPreventDistanceMovement = false;
+    /// Largest trolley motor speed either way, m/s.
+    float HorizontalSpeed = 5.0f;
+    /// The slider joint found on Arm3 at creation.
+    hy::Ref<hy::SliderJoint> sliderArm3;
+    /// Change of trolley motor speed per physics step while a direction is held, m/s.
+    float horizontalSpeedInc = 0.2f;
+
+    void Describe(hy::Fields& f) override;
+    /// Base step, Id, trolley constants, CameraTarget = Grab, the slider of Arm3.
+    void OnCreate() override;
+    /// WireDistance 21, then the level overrides.
+    void OnStart() override;
+    /// The drawn wire follows its two ends.
+    void OnFrame() override;
+    /// The trolley motor stops (speed 0); the wire keeps its length. The wheel locking
+    /// of the base does not apply: the crane has no wheels.
+    void DisableAllMovements() override;
+
+    /// This class's row of differences.
+    const CraneSpec& spec() const { return spec_; }
+
+    /// Released trolley: above this speed (m/s) it decays by kTrolleyDecay per step,
+    /// at or below it stops at once.
+    static constexpr float kTrolleyStopSpeed = 1.0f;
+    static constexpr float kTrolleyDecay = 0.9f;
+
+protected:
+    explicit CraneWithHookBaseScript(const CraneSpec& spec) : spec_(spec) {}
+    /// Controls, then the trolley ramp, then the wire.
+    void StepWithInput() override;
+
+private:
+    void MoveTrolley();
+    const CraneSpec& spec_;
+};
+
+/// Crane with hook, jib to the right.
+class CraneWithHookScript final : public CraneWithHookBaseScript {
+    HY_COMPONENT(CraneWithHookScript)
+public:
+    CraneWithHookScript();
+};
+
+/// Crane with hook mirrored, jib to the left; its own level overrides.
+class CraneWithHookFlippedScript final : public CraneWithHookBaseScript {
+    HY_COMPONENT(CraneWithHookFlippedScript)
+public:
+    CraneWithHookFlippedScript();
+};
+
+extern const CraneSpec kCraneWithHookSpec;
+extern const CraneSpec kCraneWithHookFlippedSpec;
+
+/// The older crane: a hoist only (no trolley, drive or grab), not a catalogue vehicle.
+/// The level controller never switches it; its InputEnabled is scene data. It reads the
+/// touch flags on every platform (no keyboard) and logs each winding step.
+class CraneScript_002Dold : public hy::Behaviour {
+    HY_COMPONENT(CraneScript_002Dold)
+public:
+    /// Longest and shortest wire, metres, and the winding per physics step.
+    static constexpr float kLongest = 12.0f, kShortest = 0.5f, kStep = 0.06f;
+
+    /// Found at creation ("LapTimeManager", "TouchManager").
+    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<TouchManagerScript> TouchManager;
+    /// Winds only while set (scene data).
+    bool InputEnabled = false;
+    /// BtnRightPanelUpTouched / BtnRightPanelDownTouched, read each physics step.
+    bool Up = false, Down = false;
+    /// The wire.
+    hy::Ref<hy::DistanceJoint> DJ2D1;
+    /// Two drawn wires and their ends.
+    hy::Ref<hy::LineStrip> LRWire1, LRWire2;
+    hy::Ref<hy::GameObject> WireStartPosition1, WireEndPosition1, WireStartPosition2, WireEndPosition2;
+
+    void Describe(hy::Fields& f) override;
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+};
+
+}  // namespace game
