@@ -8,6 +8,7 @@
 #include "game/vehicles/crane.h"
 #include "game/vehicles/drone.h"
 #include "game/vehicles/forklift.h"
+#include "game/vehicles/hook_grab.h"
 #include "game/vehicles/load_area.h"
 #include "game/vehicles/long_truck.h"
 #include "game/vehicles/propel.h"
@@ -46,6 +47,7 @@ void RegisterVehiclesComponents() {
     ComponentRegistry::Register<CraneScript_002Dold>();
     ComponentRegistry::Register<DroneScript>();
     ComponentRegistry::Register<PropelScript>();
+    RegisterHookGrabComponents();
     RegisterItemComponents();
 }
 }  // namespace game

@@ -18,5 +18,6 @@ target_sources(game PRIVATE
   vehicles/crane.cpp
   vehicles/drone.cpp
   vehicles/propel.cpp
+  vehicles/hook_grab.cpp
   level/base_item.cpp
 )

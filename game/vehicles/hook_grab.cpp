@@ -1,0 +1,186 @@
+#include "game/vehicles/hook_grab.h"
+
+#include "game/hud/touch_manager.h"
+#include "game/level/base_item.h"
+#include "game/level/lap_time_manager.h"
+#include "game/vehicles/base_car.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui.h"
+
+namespace game {
+namespace {
+
+// The rows of the family. The flipped telescope's Grab is turned over in its prefab,
+// so its anchor below the hook is at +1.35.
+const HookGrabSpec kExcavatorWithHookGrab{"ExcavatorWithHookScript", "excavatorWithHook", true,
+                                          HookJointKind::Distance, {0.0f, -1.35f}, false, false, false};
+const HookGrabSpec kExcavatorWithHookGrabFlipped{"ExcavatorWithHookFlippedScript", "vFlippedExcavatorWithHook",
+                                                 true, HookJointKind::Distance, {0.0f, -1.35f}, false, false, false};
+const HookGrabSpec kExcavatorWithTelescopeGrab{"ExcavatorWithTelescopeScript", "excavatorWithTelescope", true,
+                                               HookJointKind::Hinge, {0.0f, -1.1f}, true, false, false};
+const HookGrabSpec kExcavatorWithTelescopeGrabFlipped{"ExcavatorWithTelescopeFlippedScript",
+                                                      "vFlippedExcavatorWithTelescope", true, HookJointKind::Hinge,
+                                                      {0.0f, 1.35f}, true, false, false};
+const HookGrabSpec kCraneWithHookGrab{"CraneWithHookScript", nullptr, true, HookJointKind::Hinge, {0.0f, -1.15f},
+                                      false, true, true};
+const HookGrabSpec kCraneWithHookGrabFlipped{"CraneWithHookFlippedScript", nullptr, true, HookJointKind::Hinge,
+                                             {0.0f, -1.15f}, false, true, true};
+const HookGrabSpec kDroneWithHook{"DroneScript", nullptr, true, HookJointKind::Hinge, {0.0f, -0.7f},
+                                  false, true, true};
+const HookGrabSpec kExcavatorWithWreckingBallGrab{"ExcavatorWithWreckingBallScript", "excavatorWithWreckingBall",
+                                                  false, HookJointKind::Hinge, {}, false, false, true};
+const HookGrabSpec kExcavatorWithWreckingBallGrabFlipped{"ExcavatorWithWreckingBallFlippedScript",
+                                                         "vFlippedExcavatorWithWreckingBall", false,
+                                                         HookJointKind::Hinge, {}, false, false, true};
+
+// The item behaviour of an item collider's object: on it or on an ancestor.
+BaseItemScript* ItemScriptOf(hy::GameObject* obj) {
+    for (; obj; obj = obj->parent())
+        if (auto* item = obj->GetComponent<BaseItemScript>()) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+ExcavatorWithHookGrabScript::ExcavatorWithHookGrabScript() : HookGrabBaseScript(kExcavatorWithHookGrab) {}
+ExcavatorWithHookGrabFlippedScript::ExcavatorWithHookGrabFlippedScript()
+    : HookGrabBaseScript(kExcavatorWithHookGrabFlipped) {}
+ExcavatorWithTelescopeGrabScript::ExcavatorWithTelescopeGrabScript()
+    : HookGrabBaseScript(kExcavatorWithTelescopeGrab) {}
+ExcavatorWithTelescopeGrabFlippedScript::ExcavatorWithTelescopeGrabFlippedScript()
+    : HookGrabBaseScript(kExcavatorWithTelescopeGrabFlipped) {}
+CraneWithHookGrabScript::CraneWithHookGrabScript() : HookGrabBaseScript(kCraneWithHookGrab) {}
+CraneWithHookGrabFlippedScript::CraneWithHookGrabFlippedScript() : HookGrabBaseScript(kCraneWithHookGrabFlipped) {}
+DroneWithHookScript::DroneWithHookScript() : HookGrabBaseScript(kDroneWithHook) {}
+ExcavatorWithWreckingBallGrabScript::ExcavatorWithWreckingBallGrabScript()
+    : HookGrabBaseScript(kExcavatorWithWreckingBallGrab) {}
+ExcavatorWithWreckingBallGrabFlippedScript::ExcavatorWithWreckingBallGrabFlippedScript()
+    : HookGrabBaseScript(kExcavatorWithWreckingBallGrabFlipped) {}
+
+void HookGrabBaseScript::OnCreate() {
+    hy::Scene* scene = gameObject()->scene();
+    if (hy::GameObject* ltm = scene->Find("LapTimeManager"))
+        LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* tm = scene->Find("TouchManager")) TouchManager = tm->GetComponent<TouchManagerScript>();
+
+    hy::GameObject* holder = spec_.vehicleObject ? scene->Find(spec_.vehicleObject) : gameObject()->parent();
+    hy::Component* vehicle = holder ? holder->GetComponentByTypeName(spec_.vehicleType) : nullptr;
+    ParentScript = dynamic_cast<BaseCarScript*>(vehicle);
+    const std::string where = spec_.vehicleObject ? "the object '" + std::string(spec_.vehicleObject) + "'"
+                                                  : "the parent object";
+    if (!ParentScript)
+        hy::Log::Warn("hook '" + gameObject()->name() + "': no " + spec_.vehicleType + " on " + where +
+                      "; the hook does nothing");
+    else if (!hookVehicle())
+        hy::Log::Warn("hook '" + gameObject()->name() + "': " + spec_.vehicleType + " has no hook");
+}
+
+HookVehicle* HookGrabBaseScript::hookVehicle() const { return dynamic_cast<HookVehicle*>(ParentScript.Get()); }
+
+hy::Joint* HookGrabBaseScript::joint() const { return joint_.Get(); }
+
+int HookGrabBaseScript::LayerItem() const {
+    return LapTimeManager ? LapTimeManager->layerItem : hy::Layers::IndexOf("Item");
+}
+
+void HookGrabBaseScript::ShowGrabFace(bool closed) const {
+    if (!TouchManager || !TouchManager->BtnGrabItemSourceImage) return;
+    TouchManager->BtnGrabItemSourceImage->SetSprite(closed ? TouchManager->TextureGrabClosed
+                                                           : TouchManager->TextureGrabOpen);
+}
+
+void HookGrabBaseScript::SetContactFlag(bool touching) {
+    if (!spec_.contactFlag) return;
+    if (HookVehicle* v = hookVehicle())
+        if (bool* flag = v->HookContactFlag()) *flag = touching;
+}
+
+void HookGrabBaseScript::OnCollisionEnter(const hy::Collision&) { SetContactFlag(true); }
+
+// Any exit clears the flag, even while another collider still touches the hook.
+void HookGrabBaseScript::OnCollisionExit(const hy::Collision&) { SetContactFlag(false); }
+
+void HookGrabBaseScript::OnCollisionStay(const hy::Collision& c) {
+    if (spec_.attaches) Attach(c);
+}
+
+void HookGrabBaseScript::Attach(const hy::Collision& c) {
+    BaseCarScript* vehicle = ParentScript.Get();
+    HookVehicle* hook = hookVehicle();
+    if (!vehicle || !hook || !vehicle->InputEnabled) return;
+    if (c.contacts.empty() || !c.other || !c.otherObject) return;
+    if (c.otherObject->layer() != LayerItem() || !TouchManager || !TouchManager->BtnGrabItemTouched) return;
+    if (vehicle->ItemIsGrabbed) return;
+
+    hy::GameObject* grab = hook->HookGrabObject();
+    hy::Rigidbody* itemBody = c.other->attachedRigidbody();
+    if (!grab || !grab->rigidbody() || !itemBody) return;  // nothing to join (scene data)
+
+    vehicle->ItemIsGrabbed = true;
+    hy::GameObject* itemObject = c.other->gameObject();
+    Item = itemObject;
+    itemBody_ = itemBody;
+    if (spec_.setsItemIsGrabbed)
+        if (BaseItemScript* item = ItemScriptOf(itemObject)) item->IsGrabbed = true;
+
+    // The contact point in the space of the item body's object, where the joint holds it.
+    const hy::Vec2 connected = itemBody->gameObject()->transform().InverseTransformPoint(c.contacts.front().point);
+    hy::Joint* added = nullptr;
+    if (spec_.joint == HookJointKind::Distance) {
+        auto* rope = grab->AddComponent<hy::DistanceJoint>();
+        rope->autoConfigureDistance = false;
+        rope->distance = kDistance;
+        added = rope;
+    } else {
+        added = grab->AddComponent<hy::HingeJoint>();
+    }
+    added->connectedBody = itemBody;
+    added->autoConfigureConnectedAnchor = false;
+    added->connectedAnchor = connected;
+    added->anchor = spec_.anchor;
+    added->MarkDirty();
+    joint_ = added;
+
+    ShowGrabFace(true);
+    TouchIdCheck = TouchManager->TouchIdGrabItem;
+}
+
+void HookGrabBaseScript::OnFrame() {
+    BaseCarScript* vehicle = ParentScript.Get();
+    if (!vehicle || !vehicle->InputEnabled || !vehicle->ItemIsGrabbed) return;
+    if (!TouchManager || !TouchManager->BtnGrabItemTouched || TouchManager->TouchIdGrabItem == TouchIdCheck) return;
+
+    vehicle->ItemIsGrabbed = false;
+    if (spec_.setsItemIsGrabbed)
+        if (BaseItemScript* item = ItemScriptOf(Item.Get())) item->IsGrabbed = false;
+    if (hy::Joint* j = joint_.Get()) gameObject()->scene()->Destroy(j);
+    joint_.Reset();
+
+    // The item leaves with the hook's sideways swing and its own fall.
+    if (hy::Rigidbody* item = itemBody_.Get()) {
+        const hy::Rigidbody* own = nullptr;
+        for (hy::GameObject* o = gameObject(); o && !own; o = o->parent()) own = o->rigidbody();
+        const float hookVx = own ? own->velocity().x : item->velocity().x;
+        item->SetVelocity({hookVx, item->velocity().y});
+    }
+    ShowGrabFace(false);
+    if (spec_.clearsGrabFlagOnRelease) TouchManager->BtnGrabItemTouched = false;
+}
+
+void RegisterHookGrabComponents() {
+    using hy::ComponentRegistry;
+    ComponentRegistry::Register<ExcavatorWithHookGrabScript>();
+    ComponentRegistry::Register<ExcavatorWithHookGrabFlippedScript>();
+    ComponentRegistry::Register<ExcavatorWithTelescopeGrabScript>();
+    ComponentRegistry::Register<ExcavatorWithTelescopeGrabFlippedScript>();
+    ComponentRegistry::Register<CraneWithHookGrabScript>();
+    ComponentRegistry::Register<CraneWithHookGrabFlippedScript>();
+    ComponentRegistry::Register<DroneWithHookScript>();
+    ComponentRegistry::Register<ExcavatorWithWreckingBallGrabScript>();
+    ComponentRegistry::Register<ExcavatorWithWreckingBallGrabFlippedScript>();
+}
+
+}  // namespace game
