@@ -12,6 +12,7 @@
 #include <span>
 
 #include "game/vehicles/base_car.h"
+#include "game/vehicles/hook_grab.h"
 
 namespace hy {
 class DistanceJoint;
@@ -39,7 +40,7 @@ struct CraneSpec {
 /// hook grab on Grab finds it on its parent); Car is the static mast and jib; Arm3 the
 /// trolley with the SliderJoint to Car (axis +x, so a positive motor speed moves the
 /// trolley to the left on screen) and the wire DJ2D to Grab.
-class CraneWithHookBaseScript : public BaseCarScript {
+class CraneWithHookBaseScript : public BaseCarScript, public HookVehicle {
 public:
     // Scene data ------------------------------------------------------------------
     /// The trolley; carries the slider joint.
@@ -79,6 +80,10 @@ public:
     /// The trolley motor stops (speed 0); the wire keeps its length. The wheel locking
     /// of the base does not apply: the crane has no wheels.
     void DisableAllMovements() override;
+
+    // HookVehicle: the hook grab attaches to Grab and raises the contact flag.
+    hy::GameObject* HookGrabObject() const override { return Grab.Get(); }
+    bool* HookContactFlag() override { return &GrabIsCollidingPreventDistanceMovement; }
 
     /// This class's row of differences.
     const CraneSpec& spec() const { return spec_; }

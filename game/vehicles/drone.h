@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "game/vehicles/base_car.h"
+#include "game/vehicles/hook_grab.h"
 
 namespace hy {
 class DistanceJoint;
@@ -34,7 +35,7 @@ struct DroneTuningRow {
 
 /// The drone. Its DisableAllMovements is the base's (it has no wheels, so without input
 /// it simply drifts to a stop on its drag; a load pulls it down).
-class DroneScript final : public BaseCarScript {
+class DroneScript final : public BaseCarScript, public HookVehicle {
     HY_COMPONENT(DroneScript)
 public:
     /// Thrust in newtons per unit of acc. The drone's constants are in thrust units; with
@@ -84,6 +85,10 @@ public:
     void OnFrame() override;
     /// The destruction test.
     void OnCollisionEnter(const hy::Collision& c) override;
+
+    // HookVehicle: the hook grab attaches to Grab and raises the contact flag.
+    hy::GameObject* HookGrabObject() const override { return Grab.Get(); }
+    bool* HookContactFlag() override { return &GrabIsCollidingPreventDistanceMovement; }
 
     /// The thrust limit, m/s: kSpeedLimitShare x TopSpeed.
     float SpeedLimit() const { return kSpeedLimitShare * TopSpeed; }
