@@ -16,6 +16,8 @@ void TrailerScript::OnCreate() {
     CameraTarget = Car;
 }
 
+void TrailerScript::OnStart() { ApplyCenterOfMass(); }
+
 void TrailerScript::OnFrame() { FollowWheel(RimFrontWheel, 0); }
 
 void TrailerBackDoorScript::Describe(hy::Fields& f) {

@@ -26,6 +26,8 @@ public:
     void Describe(hy::Fields& f) override;
     /// Base creation step, then Id 27; no drive constants.
     void OnCreate() override;
+    /// Before the first frame: the body's centre of mass from the CenterOfMass marker.
+    void OnStart() override;
     /// A towed vehicle has no per-step work.
     void OnPhysicsStep() override {}
     void OnFrame() override;
