@@ -213,7 +213,14 @@ std::vector<std::unique_ptr<GameObject>> Scene::TearDown() {
 void Scene::Adopt(std::unique_ptr<GameObject> obj) {
     GameObject* raw = obj.get();
     raw->scene_ = this;
-    for (Behaviour* b : raw->behaviours_) behaviours_.push_back(b);
+    for (Behaviour* b : raw->behaviours_) {
+        behaviours_.push_back(b);
+        // A start the old scene had queued but not run yet is queued here instead.
+        if (b->queuedForStart_ && !b->started_) {
+            b->queuedForStart_ = false;
+            QueueStart(b);
+        }
+    }
     order_.push_back(raw);
     owned_.push_back(std::move(obj));
 }

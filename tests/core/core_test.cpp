@@ -146,6 +146,20 @@ TEST_F(CoreTest, PersistentObjectSurvivesSceneSwitch) {
     EXPECT_EQ(app.scene()->Find("level"), nullptr);
 }
 
+TEST_F(CoreTest, PersistentObjectMadeJustBeforeASwitchStartsInTheNextScene) {
+    hy::App app;
+    app.EnterScene(std::make_unique<hy::Scene>("first"));
+    // Made while the scene runs, carried over before its first frame.
+    hy::GameObject* manager = app.scene()->CreateObject("manager");
+    manager->AddComponent<Probe>();
+    app.scene()->Awake(manager);
+    app.scene()->DontDestroyOnLoad(manager);
+    app.EnterScene(std::make_unique<hy::Scene>("second"));
+    log.clear();
+    app.RunFrame(1.0f / 30.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"manager.start"}));
+}
+
 }  // namespace
 
 namespace {
