@@ -59,7 +59,7 @@ protected:
     virtual void ReadPartControls() = 0;
     virtual void MoveParts() = 0;
     virtual void ApplyTuning() {}
-    /// Turns GearUp, GearFront and GearRear by -vx (times GearRotDir where the spec says).
+    /// Turns GearUp, GearFront and GearRear by -vx degrees (bulldozers: times GearRotDir).
     void TurnGears();
 
 private:
