@@ -15,20 +15,20 @@ void SetLimitsIfChanged(hy::HingeJoint& hinge, hy::JointLimits limits) {
 }
 }  // namespace
 
-const BulldozerSpec kBulldozerSpec{
+const BulldozerRow kBulldozerRow{
     {vehicle_id::kBulldozer, 4.0f, 40.0f, 0.8f, true},
     &TM::BtnLeftPanelUpTouched, &TM::BtnLeftPanelDownTouched,
     &TM::BtnRightPanelUpTouched, &TM::BtnRightPanelDownTouched,
     +1.0f, -1.0f};
 
-const BulldozerSpec kBulldozerFlippedSpec{
+const BulldozerRow kBulldozerFlippedRow{
     {vehicle_id::kBulldozer + vehicle_id::kFlippedOffset, 4.0f, 40.0f, 0.8f, true},
     &TM::BtnRightPanelUpTouched, &TM::BtnRightPanelDownTouched,
     &TM::BtnLeftPanelUpTouched, &TM::BtnLeftPanelDownTouched,
     -1.0f, +1.0f};
 
-BulldozerScript::BulldozerScript() : BulldozerBaseScript(kBulldozerSpec) {}
-BulldozerFlippedScript::BulldozerFlippedScript() : BulldozerBaseScript(kBulldozerFlippedSpec) {}
+BulldozerScript::BulldozerScript() : BulldozerBaseScript(kBulldozerRow) {}
+BulldozerFlippedScript::BulldozerFlippedScript() : BulldozerBaseScript(kBulldozerFlippedRow) {}
 
 void BulldozerBaseScript::Describe(hy::Fields& f) {
     TrackedVehicleScript::Describe(f);
@@ -45,21 +45,21 @@ void BulldozerBaseScript::DisableAllMovements() { TrackedVehicleScript::DisableA
 
 void BulldozerBaseScript::ReadPartControls() {
     const TouchManagerScript* tm = TouchManager();
-    HookUp = ReadControl(tm && tm->*spec_.hookUp, "up");
-    HookDown = ReadControl(tm && tm->*spec_.hookDown, "down");
-    GrabUp = ReadControl(tm && tm->*spec_.grabUp, "w");
-    GrabDown = ReadControl(tm && tm->*spec_.grabDown, "s");
+    HookUp = ReadControl(tm && tm->*row_.hookUp, "up");
+    HookDown = ReadControl(tm && tm->*row_.hookDown, "down");
+    GrabUp = ReadControl(tm && tm->*row_.grabUp, "w");
+    GrabDown = ReadControl(tm && tm->*row_.grabDown, "s");
 }
 
 void BulldozerBaseScript::MoveParts() {
-    const float hook = spec_.hookUpSign * kHookSpeed * HookRotDir;
+    const float hook = row_.hookUpSign * kHookSpeed * HookRotDir;
     SetMotorSpeed(hingeHook.Get(), UpDownSpeed(HookUp, HookDown, hook, -hook));
 
     hy::HingeJoint* blade = hingeGrab.Get();
     if (GrabUp || GrabDown) {
         ComeHereOnlyOnce = false;
         if (blade) SetLimitsIfChanged(*blade, {-kBladeFreeLimit, kBladeFreeLimit});
-        const float speed = spec_.bladeUpSign * kBladeSpeed * GrabRotDir;
+        const float speed = row_.bladeUpSign * kBladeSpeed * GrabRotDir;
         SetMotorSpeed(blade, UpDownSpeed(GrabUp, GrabDown, speed, -speed));
     } else if (!ComeHereOnlyOnce) {
         // Released: lock the blade where the player let go.

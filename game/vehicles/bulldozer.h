@@ -1,7 +1,7 @@
 // The bulldozer (Id 1) and its flipped twin facing left (Id 14): a tracked vehicle with
 // a blade (its grab) and a hook on hinge joints.
 //
-// One implementation (BulldozerBaseScript) serves both; a BulldozerSpec row holds what
+// One implementation (BulldozerBaseScript) serves both; a BulldozerRow holds what
 // differs: which buttons work the hook and the blade, and the motor signs.
 #pragma once
 #include "game/vehicles/part_vehicle.h"
@@ -10,8 +10,8 @@
 namespace game {
 
 /// The differences between the two bulldozers.
-struct BulldozerSpec {
-    TrackedSpec tracked;
+struct BulldozerRow {
+    TrackedRow tracked;
     /// Touch flags of the hook pair (keys "up"/"down") and the blade pair ("w"/"s").
     TouchFlag hookUp, hookDown, grabUp, grabDown;
     /// Hook motor while "up" is held: hookUpSign * 40 * HookRotDir ("down": the opposite).
@@ -45,15 +45,15 @@ public:
     /// The base behaviour only: the hook and blade motors keep running.
     void DisableAllMovements() override;
 
-    const BulldozerSpec& bulldozerSpec() const { return spec_; }
+    const BulldozerRow& bulldozerRow() const { return row_; }
 
 protected:
-    explicit BulldozerBaseScript(const BulldozerSpec& spec) : TrackedVehicleScript(spec.tracked), spec_(spec) {}
+    explicit BulldozerBaseScript(const BulldozerRow& row) : TrackedVehicleScript(row.tracked), row_(row) {}
     void ReadPartControls() override;
     void MoveParts() override;
 
 private:
-    const BulldozerSpec& spec_;
+    const BulldozerRow& row_;
 };
 
 /// Bulldozer: TopSpeed 4, Torque 40, BrakeForce 0.8; hook on the left panel (+40 up),
@@ -71,7 +71,7 @@ public:
     BulldozerFlippedScript();
 };
 
-extern const BulldozerSpec kBulldozerSpec;
-extern const BulldozerSpec kBulldozerFlippedSpec;
+extern const BulldozerRow kBulldozerRow;
+extern const BulldozerRow kBulldozerFlippedRow;
 
 }  // namespace game

@@ -28,14 +28,14 @@ constexpr PartTuningRow kCaterpillarFlippedTuning[] = {
 
 }  // namespace
 
-const CaterpillarSpec kCaterpillarSpec{
+const CaterpillarRow kCaterpillarRow{
     {vehicle_id::kCaterpillar, 5.0f, 35.0f, 0.85f, false}, -1.0f, -1.0f, kCaterpillarTuning};
-const CaterpillarSpec kCaterpillarFlippedSpec{
+const CaterpillarRow kCaterpillarFlippedRow{
     {vehicle_id::kCaterpillar + vehicle_id::kFlippedOffset, 5.0f, 35.0f, 0.85f, false}, +1.0f, +1.0f,
     kCaterpillarFlippedTuning};
 
-CaterpillarScript::CaterpillarScript() : CaterpillarBaseScript(kCaterpillarSpec) {}
-CaterpillarFlippedScript::CaterpillarFlippedScript() : CaterpillarBaseScript(kCaterpillarFlippedSpec) {}
+CaterpillarScript::CaterpillarScript() : CaterpillarBaseScript(kCaterpillarRow) {}
+CaterpillarFlippedScript::CaterpillarFlippedScript() : CaterpillarBaseScript(kCaterpillarFlippedRow) {}
 
 void CaterpillarBaseScript::Describe(hy::Fields& f) {
     TrackedVehicleScript::Describe(f);
@@ -65,11 +65,11 @@ void CaterpillarBaseScript::ReadPartControls() {
 }
 
 void CaterpillarBaseScript::MoveParts() {
-    const float arm = spec_.armUpSign * ArmSpeed, grab = spec_.grabUpSign * GrabSpeed;
+    const float arm = row_.armUpSign * ArmSpeed, grab = row_.grabUpSign * GrabSpeed;
     SetMotorSpeed(hingeArm.Get(), UpDownSpeed(ArmUp, ArmDown, arm, -arm));
     SetMotorSpeed(hingeGrab.Get(), UpDownSpeed(GrabUp, GrabDown, grab, -grab));
 }
 
-void CaterpillarBaseScript::ApplyTuning() { ApplyPartTuning(*this, spec_.tuning, &ArmSpeed, &GrabSpeed); }
+void CaterpillarBaseScript::ApplyTuning() { ApplyPartTuning(*this, row_.tuning, &ArmSpeed, &GrabSpeed); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The caterpillar loader (Id 2) and its flipped twin facing left (Id 15): a tracked
 // vehicle with an arm and a bucket (its grab) on hinge joints.
 //
-// One implementation (CaterpillarBaseScript) serves both; a CaterpillarSpec row holds
+// One implementation (CaterpillarBaseScript) serves both; a CaterpillarRow holds
 // what differs: the motor signs and the level tuning. Both twins read the same
 // controls: the arm on the left panel ("w"/"s"), the bucket on the right ("up"/"down").
 #pragma once
@@ -13,8 +13,8 @@
 namespace game {
 
 /// The differences between the two caterpillar loaders.
-struct CaterpillarSpec {
-    TrackedSpec tracked;
+struct CaterpillarRow {
+    TrackedRow tracked;
     /// Arm motor while "up" is held: armUpSign * ArmSpeed ("down": the opposite).
     float armUpSign;
     /// Bucket motor while "up" is held: grabUpSign * GrabSpeed ("down": the opposite).
@@ -40,17 +40,17 @@ public:
     /// Base behaviour, then the arm and bucket motors stop.
     void DisableAllMovements() override;
 
-    const CaterpillarSpec& caterpillarSpec() const { return spec_; }
+    const CaterpillarRow& caterpillarRow() const { return row_; }
 
 protected:
-    explicit CaterpillarBaseScript(const CaterpillarSpec& spec)
-        : TrackedVehicleScript(spec.tracked), spec_(spec) {}
+    explicit CaterpillarBaseScript(const CaterpillarRow& row)
+        : TrackedVehicleScript(row.tracked), row_(row) {}
     void ReadPartControls() override;
     void MoveParts() override;
     void ApplyTuning() override;
 
 private:
-    const CaterpillarSpec& spec_;
+    const CaterpillarRow& row_;
 };
 
 /// Caterpillar loader: TopSpeed 5, Torque 35, BrakeForce 0.85; arm -ArmSpeed up, bucket
@@ -68,7 +68,7 @@ public:
     CaterpillarFlippedScript();
 };
 
-extern const CaterpillarSpec kCaterpillarSpec;
-extern const CaterpillarSpec kCaterpillarFlippedSpec;
+extern const CaterpillarRow kCaterpillarRow;
+extern const CaterpillarRow kCaterpillarFlippedRow;
 
 }  // namespace game

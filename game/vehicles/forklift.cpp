@@ -15,14 +15,14 @@ constexpr TuningRow kForkliftFlippedTuning[] = {
 
 }  // namespace
 
-const RoadVehicleSpec kForkliftSpec{vehicle_id::kForklift, 4.5f, 80.0f, 0.8f, HandbrakeKind::Toggle,
+const RoadVehicleSpec kForkliftRow{vehicle_id::kForklift, 4.5f, 80.0f, 0.8f, HandbrakeKind::Toggle,
                                     false, 0.0f, false, {}, {}};
-const RoadVehicleSpec kForkliftFlippedSpec{vehicle_id::kForklift + vehicle_id::kFlippedOffset,
+const RoadVehicleSpec kForkliftFlippedRow{vehicle_id::kForklift + vehicle_id::kFlippedOffset,
                                            4.5f, 80.0f, 0.8f, HandbrakeKind::Toggle,
                                            false, 0.0f, false, kForkliftFlippedTuning, {}};
 
-ForkliftScript::ForkliftScript() : ForkliftBaseScript(kForkliftSpec) {}
-ForkliftFlippedScript::ForkliftFlippedScript() : ForkliftBaseScript(kForkliftFlippedSpec) {}
+ForkliftScript::ForkliftScript() : ForkliftBaseScript(kForkliftRow) {}
+ForkliftFlippedScript::ForkliftFlippedScript() : ForkliftBaseScript(kForkliftFlippedRow) {}
 
 void ForkliftBaseScript::Describe(hy::Fields& f) {
     RoadVehicleScript::Describe(f);

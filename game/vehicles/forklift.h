@@ -54,8 +54,8 @@ public:
     ForkliftFlippedScript();
 };
 
-extern const RoadVehicleSpec kForkliftSpec;
-extern const RoadVehicleSpec kForkliftFlippedSpec;
+extern const RoadVehicleSpec kForkliftRow;
+extern const RoadVehicleSpec kForkliftFlippedRow;
 
 /// On the forklift's load-area object (a child of the body, next to its LoadAreaScript):
 /// keeps the checking collider at the fork's height, so that an item carried on the

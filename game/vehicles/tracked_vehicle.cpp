@@ -18,10 +18,10 @@ void TrackedVehicleScript::Describe(hy::Fields& f) {
 
 void TrackedVehicleScript::OnCreate() {
     BaseCarScript::OnCreate();
-    Id = spec_.id;
-    TopSpeed = spec_.topSpeed;
-    Torque = spec_.torque;
-    BrakeForce = spec_.brakeForce;
+    Id = row_.id;
+    TopSpeed = row_.topSpeed;
+    Torque = row_.torque;
+    BrakeForce = row_.brakeForce;
     CameraTarget = Car;
     torqueInc = 0.4f;
     hingeGrab = Grab ? Grab->GetComponent<hy::HingeJoint>() : nullptr;
@@ -47,7 +47,7 @@ void TrackedVehicleScript::StepWithInput() {
 }
 
 void TrackedVehicleScript::TurnGears() {
-    const float step = -BodySpeedX() * (spec_.gearsUseRotDir ? GearRotDir : 1.0f);
+    const float step = -BodySpeedX() * (row_.gearsUseRotDir ? GearRotDir : 1.0f);
     for (const auto* gear : {&GearUp, &GearFront, &GearRear}) {
         if (!*gear) continue;
         hy::Transform& t = (*gear)->transform();

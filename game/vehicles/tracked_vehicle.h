@@ -13,7 +13,7 @@ class HingeJoint;
 namespace game {
 
 /// Drive constants and gear rule of one tracked class.
-struct TrackedSpec {
+struct TrackedRow {
     int32_t id;
     float topSpeed;
     float torque;
@@ -50,10 +50,10 @@ public:
     /// The base pattern, then the gears (with or without input).
     void OnPhysicsStep() override;
 
-    const TrackedSpec& trackedSpec() const { return spec_; }
+    const TrackedRow& trackedRow() const { return row_; }
 
 protected:
-    explicit TrackedVehicleScript(const TrackedSpec& spec) : spec_(spec) {}
+    explicit TrackedVehicleScript(const TrackedRow& row) : row_(row) {}
     /// Reads Left and Right, then the part controls; drives; moves the parts.
     void StepWithInput() override;
     virtual void ReadPartControls() = 0;
@@ -63,7 +63,7 @@ protected:
     void TurnGears();
 
 private:
-    const TrackedSpec& spec_;
+    const TrackedRow& row_;
 };
 
 }  // namespace game

@@ -15,14 +15,14 @@ using TM = TouchManagerScript;
 
 }  // namespace
 
-const TractorSpec kTractorSpec{
+const TractorRow kTractorRow{
     {vehicle_id::kTractor, 6.0f, 100.0f, 0.8f, HandbrakeKind::None, false, 0.0f, false, {}, {}},
     &TM::BtnRightPanelUp2Touched, &TM::BtnRightPanelDown2Touched,
     &TM::BtnRightPanelUpTouched, &TM::BtnRightPanelDownTouched,
     true, 0.0f, 0.0f, 0.0f, 0.0f,
     kTractorTuning};
 
-const TractorSpec kTractorFlippedSpec{
+const TractorRow kTractorFlippedRow{
     {vehicle_id::kTractor + vehicle_id::kFlippedOffset, 6.0f, 100.0f, 0.8f, HandbrakeKind::None, false, 0.0f,
      false, {}, {}},
     &TM::BtnRightPanelUpTouched, &TM::BtnRightPanelDownTouched,
@@ -30,8 +30,8 @@ const TractorSpec kTractorFlippedSpec{
     false, +20.0f, -20.0f, +35.0f, -25.0f,
     {}};
 
-TractorScript::TractorScript() : TractorBaseScript(kTractorSpec) {}
-TractorFlippedScript::TractorFlippedScript() : TractorBaseScript(kTractorFlippedSpec) {}
+TractorScript::TractorScript() : TractorBaseScript(kTractorRow) {}
+TractorFlippedScript::TractorFlippedScript() : TractorBaseScript(kTractorFlippedRow) {}
 
 void TractorBaseScript::Describe(hy::Fields& f) {
     RoadVehicleScript::Describe(f);
@@ -49,7 +49,7 @@ void TractorBaseScript::OnCreate() {
 
 void TractorBaseScript::OnStart() {
     RoadVehicleScript::OnStart();
-    ApplyPartTuning(*this, spec_.tuning, &ArmSpeed, &GrabSpeed);
+    ApplyPartTuning(*this, row_.tuning, &ArmSpeed, &GrabSpeed);
 }
 
 void TractorBaseScript::DisableAllMovements() {
@@ -60,19 +60,19 @@ void TractorBaseScript::DisableAllMovements() {
 
 void TractorBaseScript::ReadPartControls() {
     const TouchManagerScript* tm = TouchManager();
-    ArmUp = ReadControl(tm && tm->*spec_.armUp, "w");
-    ArmDown = ReadControl(tm && tm->*spec_.armDown, "s");
-    GrabUp = ReadControl(tm && tm->*spec_.grabUp, "up");
-    GrabDown = ReadControl(tm && tm->*spec_.grabDown, "down");
+    ArmUp = ReadControl(tm && tm->*row_.armUp, "w");
+    ArmDown = ReadControl(tm && tm->*row_.armDown, "s");
+    GrabUp = ReadControl(tm && tm->*row_.grabUp, "up");
+    GrabDown = ReadControl(tm && tm->*row_.grabDown, "down");
 }
 
 void TractorBaseScript::MoveParts() {
-    if (spec_.speedsFromFields) {
+    if (row_.speedsFromFields) {
         SetMotorSpeed(hingeArm.Get(), UpDownSpeed(ArmUp, ArmDown, -ArmSpeed, ArmSpeed));
         SetMotorSpeed(hingeGrab.Get(), UpDownSpeed(GrabUp, GrabDown, -GrabSpeed, GrabSpeed));
     } else {
-        SetMotorSpeed(hingeArm.Get(), UpDownSpeed(ArmUp, ArmDown, spec_.armUpSpeed, spec_.armDownSpeed));
-        SetMotorSpeed(hingeGrab.Get(), UpDownSpeed(GrabUp, GrabDown, spec_.grabUpSpeed, spec_.grabDownSpeed));
+        SetMotorSpeed(hingeArm.Get(), UpDownSpeed(ArmUp, ArmDown, row_.armUpSpeed, row_.armDownSpeed));
+        SetMotorSpeed(hingeGrab.Get(), UpDownSpeed(GrabUp, GrabDown, row_.grabUpSpeed, row_.grabDownSpeed));
     }
 }
 

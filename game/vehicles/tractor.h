@@ -2,7 +2,7 @@
 //
 // The tractor drives like the other wheeled vehicles (no handbrake, no load area, no
 // hints) and works an arm and a grab (the bucket) on two motorised hinges. One
-// implementation (TractorBaseScript) serves both; a TractorSpec row holds what differs:
+// implementation (TractorBaseScript) serves both; a TractorRow holds what differs:
 // which buttons work which hinge, the motor speeds and the level tuning.
 #pragma once
 #include <span>
@@ -17,7 +17,7 @@ class HingeJoint;
 namespace game {
 
 /// The differences between the two tractors.
-struct TractorSpec {
+struct TractorRow {
     RoadVehicleSpec road;
     /// Touch flags of the arm and grab pairs (the keys are "w"/"s" and "up"/"down").
     TouchFlag armUp, armDown, grabUp, grabDown;
@@ -47,15 +47,15 @@ public:
     /// Base behaviour, then both motors stop (they still hold with their torque).
     void DisableAllMovements() override;
 
-    const TractorSpec& tractorSpec() const { return spec_; }
+    const TractorRow& tractorRow() const { return row_; }
 
 protected:
-    explicit TractorBaseScript(const TractorSpec& spec) : RoadVehicleScript(spec.road), spec_(spec) {}
+    explicit TractorBaseScript(const TractorRow& row) : RoadVehicleScript(row.road), row_(row) {}
     void ReadPartControls() override;
     void MoveParts() override;
 
 private:
-    const TractorSpec& spec_;
+    const TractorRow& row_;
 };
 
 /// Tractor: TopSpeed 6, Torque 100, BrakeForce 0.8; arm -/+ArmSpeed (20) on
@@ -75,7 +75,7 @@ public:
     TractorFlippedScript();
 };
 
-extern const TractorSpec kTractorSpec;
-extern const TractorSpec kTractorFlippedSpec;
+extern const TractorRow kTractorRow;
+extern const TractorRow kTractorFlippedRow;
 
 }  // namespace game
