@@ -7,6 +7,10 @@
 #include "game/vehicles/caterpillar.h"
 #include "game/vehicles/crane.h"
 #include "game/vehicles/drone.h"
+#include "game/vehicles/excavator_grab.h"
+#include "game/vehicles/excavator_hook.h"
+#include "game/vehicles/excavator_telescope.h"
+#include "game/vehicles/excavator_wrecking_ball.h"
 #include "game/vehicles/forklift.h"
 #include "game/vehicles/hook_grab.h"
 #include "game/vehicles/load_area.h"
@@ -47,6 +51,15 @@ void RegisterVehiclesComponents() {
     ComponentRegistry::Register<CraneScript_002Dold>();
     ComponentRegistry::Register<DroneScript>();
     ComponentRegistry::Register<PropelScript>();
+    ComponentRegistry::Register<ExcavatorWithGrabScript>();
+    ComponentRegistry::Register<ExcavatorWithGrabFlippedScript>();
+    ComponentRegistry::Register<ExcavatorWithHookScript>();
+    ComponentRegistry::Register<ExcavatorWithHookFlippedScript>();
+    ComponentRegistry::Register<ExcavatorWithTelescopeScript>();
+    ComponentRegistry::Register<ExcavatorWithTelescopeFlippedScript>();
+    ComponentRegistry::Register<SensorTelescopeHookScript>();
+    ComponentRegistry::Register<ExcavatorWithWreckingBallScript>();
+    ComponentRegistry::Register<ExcavatorWithWreckingBallFlippedScript>();
     RegisterHookGrabComponents();
     RegisterItemComponents();
 }

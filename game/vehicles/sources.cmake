@@ -19,5 +19,9 @@ target_sources(game PRIVATE
   vehicles/drone.cpp
   vehicles/propel.cpp
   vehicles/hook_grab.cpp
+  vehicles/excavator_grab.cpp
+  vehicles/excavator_hook.cpp
+  vehicles/excavator_telescope.cpp
+  vehicles/excavator_wrecking_ball.cpp
   level/base_item.cpp
 )
