@@ -106,14 +106,26 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     Scene* scene = owner_ ? owner_->scene() : nullptr;
     if (!scene || !scene->running() || !owner_->activeInHierarchy() || !created_) return;
-    if (enabled && !enableCalled_) {
+    if (enabled) CreateAndEnable(*scene);
+    else Disable();
+}
+
+void Component::CreateAndEnable(Scene& scene) {
+    if (!created_) {
+        created_ = true;
+        OnCreate();
+    }
+    if (enabled_ && !enableCalled_) {
         enableCalled_ = true;
         OnEnable();
-        if (IsBehaviour()) scene->QueueStart(static_cast<Behaviour*>(this));
-    } else if (!enabled && enableCalled_) {
-        enableCalled_ = false;
-        OnDisable();
+        if (IsBehaviour()) scene.QueueStart(static_cast<Behaviour*>(this));
     }
+}
+
+void Component::Disable() {
+    if (!enableCalled_) return;
+    enableCalled_ = false;
+    OnDisable();
 }
 
 // GameObject -----------------------------------------------------------------
@@ -146,31 +158,15 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActive(bool nowActive) {
     if (nowActive) {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i].get();
-            if (!c->created_) {
-                c->created_ = true;
-                c->OnCreate();
-            }
-            if (c->enabled_ && !c->enableCalled_) {
-                c->enableCalled_ = true;
-                c->OnEnable();
-                if (c->IsBehaviour()) scene_->QueueStart(static_cast<Behaviour*>(c));
-            }
-        }
+        // Index loops: a callback may add components or children.
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->CreateAndEnable(*scene_);
         // Children that are inactive themselves keep their state.
         for (size_t i = 0; i < children_.size(); ++i)
             if (children_[i]->activeSelf_) children_[i]->PropagateActive(true);
     } else {
         for (size_t i = 0; i < children_.size(); ++i)
             if (children_[i]->activeSelf_) children_[i]->PropagateActive(false);
-        for (size_t i = components_.size(); i-- > 0;) {
-            Component* c = components_[i].get();
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-        }
+        for (size_t i = components_.size(); i-- > 0;) components_[i]->Disable();
     }
 }
 
@@ -209,25 +205,14 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
         behaviours_.push_back(static_cast<Behaviour*>(raw));
         if (scene_) scene_->BehaviourAdded(static_cast<Behaviour*>(raw));
     }
-    if (scene_ && scene_->running() && activeInHierarchy()) {
-        raw->created_ = true;
-        raw->OnCreate();
-        if (raw->enabled_ && !raw->enableCalled_) {
-            raw->enableCalled_ = true;
-            raw->OnEnable();
-            if (raw->IsBehaviour()) scene_->QueueStart(static_cast<Behaviour*>(raw));
-        }
-    }
+    if (scene_ && scene_->running() && activeInHierarchy()) raw->CreateAndEnable(*scene_);
     return raw;
 }
 
 void GameObject::RemoveComponentNow(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](auto& u) { return u.get() == c; });
     if (it == components_.end()) return;
-    if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        c->OnDisable();
-    }
+    c->Disable();
     if (c->created_) c->OnDestroy();
     if (c->IsBehaviour()) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c)),

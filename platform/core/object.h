@@ -6,16 +6,19 @@
 //    components in declaration order), every component of an object that is active
 //    in the hierarchy gets OnCreate and, if enabled, OnEnable, before the next
 //    component gets its OnCreate. Inactive objects get OnCreate when first activated.
-//  - OnStart runs once per behaviour, before its first physics step or frame, at
-//    the start of the first frame in which it is active and enabled.
-//  - Each frame (App::RunFrame): input, OnStart, fixed steps (OnPhysicsStep for all,
-//    world step, contact reports Enter/Stay/Exit, queued physics changes), the
-//    scheduler, OnFrame for all, OnLateFrame for all, then destructions and a
-//    pending scene load, then rendering.
+//  - OnStart runs once per behaviour, before its first physics step or frame: at
+//    the start of the first frame in which it is active and enabled, or, when it
+//    became so during a physics step, right after that step.
+//  - Each frame (App::RunFrame): input, OnStart, fixed steps (each: OnPhysicsStep for
+//    all, world step, contact reports Enter/Stay/Exit, queued physics changes, then
+//    OnStart for behaviours enabled meanwhile), the scheduler, OnFrame for all,
+//    OnLateFrame for all, then destructions and a pending scene load, then rendering.
+//    Only started behaviours get OnPhysicsStep, OnFrame, OnLateFrame and contact reports.
 //  - Destroy() is deferred to the end of the frame: OnDisable (if enabled) then
 //    OnDestroy, children before the parent is freed.
 //  - Objects instantiated while the game runs are built and get OnCreate/OnEnable
-//    at once, so the caller can use them; they start at the next frame.
+//    at once, so the caller can use them; they start at the next start pass (after
+//    the current physics step, else at the next frame).
 #pragma once
 #include <memory>
 #include <string>
@@ -112,6 +115,11 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    // The lifecycle steps that activation, attaching, enabling and removal share:
+    // OnCreate once, then OnEnable when enabled (a behaviour's OnStart is queued);
+    // OnDisable when OnEnable ran.
+    void CreateAndEnable(Scene& scene);
+    void Disable();
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;      // OnCreate has run

@@ -42,32 +42,16 @@ std::vector<GameObject*> Scene::Roots() const {
     return roots;
 }
 
-void Scene::AwakeRecursive(GameObject* obj) {
-    if (!obj->activeSelf_) return;
-    for (size_t i = 0; i < obj->components_.size(); ++i) {
-        Component* c = obj->components_[i].get();
-        if (!c->created_) {
-            c->created_ = true;
-            c->OnCreate();
-        }
-        if (c->enabled_ && !c->enableCalled_ && obj->activeSelf_) {
-            c->enableCalled_ = true;
-            c->OnEnable();
-            if (c->IsBehaviour()) QueueStart(static_cast<Behaviour*>(c));
-        }
-    }
-    for (size_t i = 0; i < obj->children_.size(); ++i) AwakeRecursive(obj->children_[i]);
-}
-
 void Scene::Awake(GameObject* root) {
     running_ = true;
     if (root->parent_ && !root->parent_->activeInHierarchy()) return;
-    AwakeRecursive(root);
+    if (root->activeSelf_) root->PropagateActive(true);
 }
 
 void Scene::AwakeAll() {
     running_ = true;
-    for (GameObject* root : Roots()) AwakeRecursive(root);
+    for (GameObject* root : Roots())
+        if (root->activeSelf_) root->PropagateActive(true);
 }
 
 void Scene::QueueStart(Behaviour* b) {
@@ -139,10 +123,7 @@ void Scene::Free(GameObject* obj) {
         GameObject* o = *it;
         for (size_t i = o->components_.size(); i-- > 0;) {
             Component* c = o->components_[i].get();
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
+            c->Disable();
             if (c->created_) c->OnDestroy();
         }
     }

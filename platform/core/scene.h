@@ -63,7 +63,6 @@ public:
     void BehaviourRemoved(Behaviour* b);
 
 private:
-    void AwakeRecursive(GameObject* obj);
     void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out);
     void Free(GameObject* obj);
 
