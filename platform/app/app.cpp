@@ -56,7 +56,7 @@ void App::RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
 void App::FixedStep() {
     const float frameDelta = Time::deltaTime;
     Time::deltaTime = Time::fixedDeltaTime;
-    scene_->ForEachBehaviour([](Behaviour& b) { b.OnPhysicsStep(); });
+    scene_->ForEachBehaviour(&Behaviour::OnPhysicsStep);
     scene_->physics().Step(Time::fixedDeltaTime);
     ++Time::fixedStepCount;
     Time::deltaTime = frameDelta;
@@ -98,8 +98,8 @@ void App::RunFrame(float dt) {
 
     // 4. Scheduler, frame, late frame.
     Scheduler::Update();
-    scene_->ForEachBehaviour([](Behaviour& b) { b.OnFrame(); });
-    scene_->ForEachBehaviour([](Behaviour& b) { b.OnLateFrame(); });
+    scene_->ForEachBehaviour(&Behaviour::OnFrame);
+    scene_->ForEachBehaviour(&Behaviour::OnLateFrame);
 
     // 5. Destructions, then a pending scene load.
     scene_->FlushDestroyed();

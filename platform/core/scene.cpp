@@ -88,13 +88,20 @@ void Scene::RunPendingStarts() {
     pendingStart_.clear();
 }
 
-void Scene::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
+template <class Fn>
+void Scene::EachLiveBehaviour(Fn&& fn) {
     snapshot_.assign(behaviours_.begin(), behaviours_.end());
     for (Behaviour* b : snapshot_) {
         if (!b->started_ || b->destroyRequested_ || b->gameObject()->destroyRequested_ || !b->isActiveAndEnabled())
             continue;
         fn(*b);
     }
+}
+
+void Scene::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) { EachLiveBehaviour(fn); }
+
+void Scene::ForEachBehaviour(void (Behaviour::*callback)()) {
+    EachLiveBehaviour([callback](Behaviour& b) { (b.*callback)(); });
 }
 
 void Scene::CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {

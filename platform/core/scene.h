@@ -46,8 +46,11 @@ public:
 
     /// Frame-loop helpers (App::RunFrame).
     void RunPendingStarts();
-    /// Calls fn for every active and enabled behaviour, over a snapshot of the list.
+    /// Calls fn for every started, active and enabled behaviour, over a snapshot of
+    /// the list (callbacks may add or destroy behaviours).
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    /// The same with one callback of Behaviour, e.g. &Behaviour::OnFrame (the frame loop).
+    void ForEachBehaviour(void (Behaviour::*callback)());
     void FlushDestroyed();
     /// Tears the whole scene down (OnDisable, OnDestroy), keeping persistent roots,
     /// which are handed back detached so the next scene can adopt them.
@@ -63,6 +66,8 @@ public:
     void BehaviourRemoved(Behaviour* b);
 
 private:
+    template <class Fn>
+    void EachLiveBehaviour(Fn&& fn);
     void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out);
     void Free(GameObject* obj);
 
