@@ -112,7 +112,23 @@ Builder::Header Builder::ParseHeader(const Json& e, const Where& w) const {
     return h;
 }
 
+Builder::Header Builder::ParseHeader(const Json& e, const Where& w, const Header* overlay) const {
+    Header h = ParseHeader(e, w);
+    if (!overlay) return h;
+    Header merged = *overlay;
+    merged.LayOver(h);
+    return merged;
+}
+
 // Objects -------------------------------------------------------------------------
+
+void Builder::BuildChildren(const Json& e, const Where& w, GameObject* parent, const PrefabScope* scope, int depth) {
+    auto it = e.find("children");
+    if (it == e.end()) return;
+    if (!it->is_array()) w.Fail("'children' must be a list");
+    const Where cw = w.Key("children");
+    for (size_t i = 0; i < it->size(); ++i) BuildEntry((*it)[i], cw.Index(i), parent, scope, depth + 1, nullptr);
+}
 
 GameObject* Builder::CreateObject(const Header& h, const Where& w, GameObject* parent, const PrefabScope* scope) {
     if (h.persistent.value_or(false) && parent) w.Fail("'persistent' is only for root objects");
@@ -148,23 +164,14 @@ GameObject* Builder::BuildEntry(const Json& e, const Where& w, GameObject* paren
 GameObject* Builder::BuildPlain(const Json& e, const Where& w, GameObject* parent, const PrefabScope* scope,
                                 int depth, const Header* overlay) {
     CheckKeys(e, w, kObjectKeys, "an object entry");
-    Header h = ParseHeader(e, w);
-    if (overlay) {
-        Header merged = *overlay;
-        merged.LayOver(h);
-        h = std::move(merged);
-    }
+    const Header h = ParseHeader(e, w, overlay);
     GameObject* obj = CreateObject(h, w, parent, scope);
     if (auto it = e.find("components"); it != e.end()) {
         if (!it->is_array()) w.Fail("'components' must be a list");
         const Where cw = w.Key("components");
         for (size_t i = 0; i < it->size(); ++i) BuildComponent(*obj, (*it)[i], cw.Index(i), scope);
     }
-    if (auto it = e.find("children"); it != e.end()) {
-        if (!it->is_array()) w.Fail("'children' must be a list");
-        const Where cw = w.Key("children");
-        for (size_t i = 0; i < it->size(); ++i) BuildEntry((*it)[i], cw.Index(i), obj, scope, depth + 1, nullptr);
-    }
+    BuildChildren(e, w, obj, scope, depth);
     return obj;
 }
 
@@ -175,19 +182,10 @@ GameObject* Builder::BuildInstance(const Json& e, const Where& w, GameObject* pa
     if (!prefab.is_string()) w.Fail("'prefab' must be a prefab name");
     const std::string& prefabName = prefab.get_ref<const std::string&>();
     if (!IsValidDataName(prefabName)) w.Fail(Quote(prefabName) + " is not a valid prefab name");
-    Header h = ParseHeader(e, w);
-    if (overlay) {
-        Header merged = *overlay;
-        merged.LayOver(h);
-        h = std::move(merged);
-    }
+    const Header h = ParseHeader(e, w, overlay);
     GameObject* root = BuildPrefab(prefabName, w, parent, scope, depth, h);
     // Extra children and overrides are written here, so they resolve names from here.
-    if (auto it = e.find("children"); it != e.end()) {
-        if (!it->is_array()) w.Fail("'children' must be a list");
-        const Where cw = w.Key("children");
-        for (size_t i = 0; i < it->size(); ++i) BuildEntry((*it)[i], cw.Index(i), root, scope, depth + 1, nullptr);
-    }
+    BuildChildren(e, w, root, scope, depth);
     if (auto it = e.find("set"); it != e.end()) ApplySet(*it, w.Key("set"), root);
     return root;
 }

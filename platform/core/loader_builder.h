@@ -51,6 +51,8 @@ private:
     };
 
     Header ParseHeader(const Json& e, const Where& w) const;
+    /// The entry's header with `overlay` (an instance's own keys) laid over it.
+    Header ParseHeader(const Json& e, const Where& w, const Header* overlay) const;
     GameObject* BuildEntry(const Json& e, const Where& w, GameObject* parent, const PrefabScope* scope, int depth,
                            const Header* overlay);
     GameObject* BuildPlain(const Json& e, const Where& w, GameObject* parent, const PrefabScope* scope, int depth,
@@ -59,6 +61,8 @@ private:
                               int depth, const Header* overlay);
     GameObject* BuildPrefab(const std::string& prefab, const Where& at, GameObject* parent,
                             const PrefabScope* outer, int depth, const Header& overlay);
+    /// Builds the entry's "children" under `parent`.
+    void BuildChildren(const Json& e, const Where& w, GameObject* parent, const PrefabScope* scope, int depth);
     GameObject* CreateObject(const Header& h, const Where& w, GameObject* parent, const PrefabScope* scope);
     void BuildComponent(GameObject& obj, const Json& c, const Where& w, const PrefabScope* scope);
     void ApplySet(const Json& set, const Where& w, GameObject* root);
