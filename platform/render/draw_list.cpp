@@ -344,49 +344,68 @@ void DrawList::AddText(TextLine line) {
     commands.push_back(std::move(cmd));
 }
 
-std::vector<Component*> WorldDrawOrder(Scene& scene) {
-    struct Item {
-        int queue, order;
-        Component* c;
-    };
-    std::vector<Item> items;
+namespace {
+
+enum class WorldKind { Sprite, Line, Terrain };
+
+struct WorldItem {
+    int queue, order;
+    WorldKind kind;
+    Component* c;
+};
+
+// The world's drawing components in draw order, each with its kind, so drawing needs
+// no second type test.
+std::vector<WorldItem> WorldItems(Scene& scene) {
+    std::vector<WorldItem> items;
     for (GameObject* o : scene.objects()) {
         if (o->destroyRequested() || !o->activeInHierarchy()) continue;
         for (const auto& comp : o->components()) {
             if (!comp->enabled()) continue;
-            if (auto* s = dynamic_cast<SpriteRenderer*>(comp.get())) items.push_back({s->renderQueue, s->sortingOrder, s});
-            else if (auto* l = dynamic_cast<LineStrip*>(comp.get())) items.push_back({l->renderQueue, l->sortingOrder, l});
-            else if (auto* t = dynamic_cast<Terrain*>(comp.get())) items.push_back({t->renderQueue, t->sortingOrder, t});
+            if (auto* s = dynamic_cast<SpriteRenderer*>(comp.get()))
+                items.push_back({s->renderQueue, s->sortingOrder, WorldKind::Sprite, s});
+            else if (auto* l = dynamic_cast<LineStrip*>(comp.get()))
+                items.push_back({l->renderQueue, l->sortingOrder, WorldKind::Line, l});
+            else if (auto* t = dynamic_cast<Terrain*>(comp.get()))
+                items.push_back({t->renderQueue, t->sortingOrder, WorldKind::Terrain, t});
         }
     }
     // Stable: equal keys keep scene order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.order < b.order;
     });
+    return items;
+}
+
+}  // namespace
+
+std::vector<Component*> WorldDrawOrder(Scene& scene) {
     std::vector<Component*> out;
-    out.reserve(items.size());
-    for (const Item& i : items) out.push_back(i.c);
+    for (const WorldItem& i : WorldItems(scene)) out.push_back(i.c);
     return out;
+}
+
+Camera* MainCamera(Scene& scene) {
+    for (GameObject* o : scene.objects()) {
+        if (o->destroyRequested() || !o->activeInHierarchy()) continue;
+        if (Camera* c = o->GetComponent<Camera>(); c && c->enabled()) return c;
+    }
+    return nullptr;
 }
 
 void BuildFrame(Scene& scene, int w, int h, DrawList& out) {
     out.Clear();
     Canvas::SetScreenSize(w, h);
-    Camera* cam = nullptr;
-    for (GameObject* o : scene.objects()) {
-        if (o->destroyRequested() || !o->activeInHierarchy()) continue;
-        if (Camera* c = o->GetComponent<Camera>(); c && c->enabled()) {
-            cam = c;
-            break;
-        }
-    }
+    Camera* cam = MainCamera(scene);
     Sky(out, cam, w, h);
     if (cam) {
         const View view = MakeView(*cam, w, h);
-        for (Component* c : WorldDrawOrder(scene)) {
-            if (auto* s = dynamic_cast<SpriteRenderer*>(c)) DrawSprite(out, view, *s);
-            else if (auto* l = dynamic_cast<LineStrip*>(c)) DrawLine(out, view, *l);
-            else if (auto* t = dynamic_cast<Terrain*>(c)) DrawTerrain(out, view, *t);
+        for (const WorldItem& item : WorldItems(scene)) {
+            switch (item.kind) {
+                case WorldKind::Sprite: DrawSprite(out, view, *static_cast<SpriteRenderer*>(item.c)); break;
+                case WorldKind::Line: DrawLine(out, view, *static_cast<LineStrip*>(item.c)); break;
+                case WorldKind::Terrain: DrawTerrain(out, view, *static_cast<Terrain*>(item.c)); break;
+            }
         }
     }
     ui::ForEachVisible(scene, [&](GameObject& obj, Canvas& canvas) {

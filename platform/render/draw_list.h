@@ -13,6 +13,7 @@
 namespace hy {
 class Scene;
 class Component;
+class Camera;
 }  // namespace hy
 
 namespace hy::gfx {
@@ -65,5 +66,9 @@ void BuildFrame(Scene& scene, int w, int h, DrawList& out);
 /// The world's drawing components (SpriteRenderer, LineStrip, Terrain) that would
 /// draw now, in draw order.
 std::vector<Component*> WorldDrawOrder(Scene& scene);
+
+/// The camera that draws the scene's world: the first enabled one on an active
+/// object, in scene order; nullptr if none.
+Camera* MainCamera(Scene& scene);
 
 }  // namespace hy::gfx

@@ -4,6 +4,7 @@
 
 #include "platform/app/app.h"
 #include "platform/core/scene.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 
 namespace hy {
@@ -17,11 +18,7 @@ void Camera::Describe(Fields& f) {
 
 Camera* Camera::Main() {
     if (!App::Exists() || !App::Current().scene()) return nullptr;
-    for (GameObject* o : App::Current().scene()->objects()) {
-        if (o->destroyRequested() || !o->activeInHierarchy()) continue;
-        if (Camera* c = o->GetComponent<Camera>(); c && c->enabled()) return c;
-    }
-    return nullptr;
+    return gfx::MainCamera(*App::Current().scene());
 }
 
 float Camera::PixelsPerUnit(int h) const {
