@@ -146,8 +146,11 @@ void KeyUp(const std::string& key) {
 
 void Walk(GameObject& obj, Canvas& canvas, const std::function<void(GameObject&, Canvas&)>& fn) {
     fn(obj, canvas);
-    const std::vector<GameObject*> children = obj.children();
-    for (GameObject* child : children) {
+    // By index, not over a copy made for every node of every frame: the walk stays
+    // safe when `fn` adds a child, which is then visited too.
+    const std::vector<GameObject*>& children = obj.children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject* child = children[i];
         if (!child->activeSelf() || child->destroyRequested()) continue;
         if (child->GetComponent<Canvas>()) continue;  // drawn as a canvas of its own
         Walk(*child, canvas, fn);
