@@ -74,6 +74,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2DestructionListen
     std::vector<ContactPair> extraExits;  // a pair that turned trigger or back
     std::vector<ContactPair> enters, stays, exits;  // reused by each dispatch
     std::vector<Ref<Behaviour>> receivers;
+    Collision collision;  // the report being made; its contact list keeps its capacity
     float lastDt = 0.02f;
     bool stepping = false;
 

@@ -651,7 +651,8 @@ void GatherContacts(const Collider* self, const Collider* other, std::vector<Con
 
 bool StillTouchable(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
-void ReportSide(const ContactPair& p, bool selfIsA, Phase phase, std::vector<Ref<Behaviour>>& receivers) {
+void ReportSide(const ContactPair& p, bool selfIsA, Phase phase, std::vector<Ref<Behaviour>>& receivers,
+                Collision& col) {
     Collider* self = selfIsA ? p.a.Get() : p.b.Get();
     Collider* other = selfIsA ? p.b.Get() : p.a.Get();
     if (!self || !other) return;
@@ -672,11 +673,11 @@ void ReportSide(const ContactPair& p, bool selfIsA, Phase phase, std::vector<Ref
         }
         return;
     }
-    Collision col;
     col.self = self;
     col.other = other;
     col.otherObject = other->gameObject();
     col.otherRigidbody = PhysicsInternal::AttachedOf(other);
+    col.contacts.clear();
     if (phase != Phase::Exit) GatherContacts(self, other, col.contacts);
     if (phase == Phase::Enter) col.relativeVelocity = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
     else col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
@@ -723,8 +724,8 @@ void PhysicsInternal::Dispatch(PhysicsWorld& w) {
     auto& receivers = impl.receivers;
     auto report = [&](const std::vector<ContactPair>& list, Phase phase) {
         for (const ContactPair& p : list) {
-            ReportSide(p, true, phase, receivers);
-            ReportSide(p, false, phase, receivers);
+            ReportSide(p, true, phase, receivers, impl.collision);
+            ReportSide(p, false, phase, receivers, impl.collision);
         }
     };
     report(enters, Phase::Enter);
