@@ -7,10 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/physics/physics.h"
+
 namespace hy {
 namespace {
 
-constexpr size_t kMaxLayers = 16;
+// The physics layer's own limit (Box2D has 16 category bits).
+constexpr size_t kMaxLayers = Layers::kMaxLayers;
 constexpr size_t kMaxUrlLength = 2048;
 const char* const kRequired[] = {"packageId", "storeUrl", "privacyPolicyUrl", "privacyPolicyUrl2"};
 
@@ -62,7 +65,7 @@ bool Parse(const nlohmann::json& doc, Data& out, std::string& why) {
     }
     const auto& layers = doc["layers"];
     if (!layers.is_array() || layers.empty() || layers.size() > kMaxLayers) {
-        why = "layers: expected a list of 1 to 16 layer names";
+        why = "layers: expected a list of 1 to " + std::to_string(kMaxLayers) + " layer names";
         return false;
     }
     out.layers.clear();
