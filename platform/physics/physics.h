@@ -121,6 +121,9 @@ public:
     /// Rotational inertia about the centre of mass, kg*m^2 (0 while rotation is frozen).
     float inertia() const;
 
+    /// Damping of linear and angular velocity (Box2D damping, 1/s) and the share of
+    /// gravity the body feels. Written directly they take effect when the body is
+    /// made; on a live body change them through SetDrag and SetGravityScale.
     float linearDrag = 0.0f;
     float angularDrag = 0.05f;
     float gravityScale = 1.0f;
@@ -191,10 +194,10 @@ public:
     void OnTransformChanged() override;
 
     bool isTrigger = false;
-    float friction = 0.4f;
-    float bounciness = 0.0f;
-    float density = 1.0f;
-    Vec2 offset{};
+    float friction = 0.4f;    // Coulomb coefficient, 0 and up
+    float bounciness = 0.0f;  // restitution, 0 (none) to 1 (elastic)
+    float density = 1.0f;     // kg/m^2, for bodies with "useAutoMass"
+    Vec2 offset{};            // metres, in the object's local space
 
     /// The body this collider is a fixture of (own or nearest ancestor's); nullptr
     /// for a collider without any Rigidbody above it (it sits on a static body).
