@@ -16,10 +16,10 @@ const ControlPair kRopeControls{&TM::BtnCircleUpTouched, &TM::BtnCircleDownTouch
 }  // namespace
 
 const ExcavatorSpec kExcavatorWithWreckingBallSpec{
-    vehicle_id::kExcavatorWithWreckingBall, 5.0f, 140.0f, 0.75f, 15.0f, 45.0f, 0.05f, false,
+    vehicle_id::kExcavatorWithWreckingBall, 7.0f, 160.0f, 0.75f, 15.0f, 140.0f, 0.05f, false,
     kArm1Controls, kJibControls, kRopeControls, -1.0f, -1.0f, -1.0f, {}};
 const ExcavatorSpec kExcavatorWithWreckingBallFlippedSpec{
-    vehicle_id::kExcavatorWithWreckingBall + vehicle_id::kFlippedOffset, 5.0f, 140.0f, 0.75f, 15.0f, 45.0f, 0.05f,
+    vehicle_id::kExcavatorWithWreckingBall + vehicle_id::kFlippedOffset, 7.0f, 160.0f, 0.75f, 15.0f, 140.0f, 0.05f,
     false, kArm1Controls, kJibControls, kRopeControls, +1.0f, -1.0f, -1.0f, {}};
 
 ExcavatorWithWreckingBallScript::ExcavatorWithWreckingBallScript()

@@ -105,8 +105,9 @@ TELESCOPE_OUTER = 3.5             # outer tube length from the pivot
 TELESCOPE_INNER = 3.2             # inner tube length
 TELESCOPE_TRAVEL = 2.3            # how far the inner tube slides out
 HOOK_TELESCOPE, HOOK_TELESCOPE_FLIPPED = 1.1, 1.35
-JIB_TIP = (1.55, -0.35)           # wrecking ball: jib space, where the rope hangs
-ROPE = 1.8                        # wrecking ball: rope length at rest
+WRECKING_BOOM_REST = 30.0         # wrecking ball: the boom at rest, turned up from the drawn pose
+WRECKING_STICK_TIP = (0.45, -2.2) # wrecking ball: stick space, the rope's sheave
+ROPE = 1.4                        # wrecking ball: rope length at rest
 BALL_R = 0.55
 
 KINDS = {
@@ -118,7 +119,7 @@ KINDS = {
                   "com": (-0.5, -0.2),
                   "vehicle_name": ("excavatorWithTelescope", "vFlippedExcavatorWithTelescope")},
     "wreckingball": {"prefab": "ExcavatorWithWreckingBall", "script": "ExcavatorWithWreckingBallScript",
-                     "mass": 185.0, "com": (-0.65, -0.25),
+                     "mass": 200.0, "com": (-1.0, -0.3),
                      "vehicle_name": ("excavatorWithWreckingBall", "vFlippedExcavatorWithWreckingBall")},
 }
 
@@ -315,19 +316,15 @@ def telescope_inner_shapes():
             pin(0, 0, 0.08)]
 
 
-def jib_shapes():
-    """The wrecking ball's short lattice jib from its pivot (0, 0) to the rope sheave."""
-    tx, ty = JIB_TIP
-    s = [band((0, 0.08), (tx, ty + 0.08), 0.1, YELLOW, YELLOW_EDGE, 0.03),
-         band((0, -0.18), (tx, ty - 0.04), 0.1, YELLOW, YELLOW_EDGE, 0.03)]
-    n = 5
-    for i in range(n):
-        a = (tx * i / n, ty * i / n)
-        b = (tx * (i + 1) / n, ty * (i + 1) / n)
-        s.append(line([(a[0], a[1] - 0.15), (b[0], b[1] + 0.1)], YELLOW_DARK, 0.04))
-    s.append(circle(tx, ty, 0.16, STEEL, STEEL_EDGE, width=0.03))
-    s.append(circle(tx, ty, 0.06, STEEL_DARK))
-    s.append(pin(0, 0, 0.09))
+def wrecking_stick_shapes():
+    """The wrecking ball's short stick from its pivot (0, 0) to the rope sheave."""
+    ex, ey = WRECKING_STICK_TIP
+    hx, hy = STICK_HEEL
+    s = [poly([(hx - 0.1, hy + 0.08), (hx + 0.22, hy + 0.12), (0.2, 0.0), (ex + 0.16, ey + 0.1), (ex - 0.12, ey - 0.05),
+               (-0.16, -0.2)], YELLOW, YELLOW_EDGE),
+         line([(0.0, -0.1), (ex, ey + 0.15)], YELLOW_DARK, 0.09),
+         circle(ex, ey, 0.17, STEEL, STEEL_EDGE, width=0.03), circle(ex, ey, 0.06, STEEL_DARK),
+         pin(0, 0, 0.08), pin(hx, hy, 0.05)]
     return s
 
 
@@ -382,7 +379,7 @@ def sprites():
         sprite("telescope-hook", hook_holder_shapes(HOOK_TELESCOPE, lamp=True)),
         sprite("telescope-hook-flipped", flip_y_shapes(hook_holder_shapes(HOOK_TELESCOPE_FLIPPED, lamp=True))),
         sprite("telescope-lamp", lamp_shapes()),
-        sprite("wrecking-jib", jib_shapes()),
+        sprite("wrecking-stick", wrecking_stick_shapes()),
         sprite("wrecking-ball", ball_shapes()),
         sprite("test-concrete-block", concrete_block_shapes()),
     ]
@@ -432,23 +429,27 @@ def body_object(kind, f):
             "children": [{"name": "CenterOfMass", "position": mx(k["com"], f)}]}
 
 
-def boom_object(f, torque):
+def boom_object(f, torque, rest=0.0):
+    """The boom; `rest` turns it up (degrees) from its drawn pose at rest."""
     kx, ky = BOOM_KNEE
     tx, ty = BOOM_TIP
-    return {"name": "Arm1", "layer": "Vehicle", "position": root_pos(BOOM_PIVOT, f), "components": [
+    obj = {"name": "Arm1", "layer": "Vehicle", "position": root_pos(BOOM_PIVOT, f), "components": [
         part_body(14.0, (tx * 0.45, ty * 0.55), f),
         bar_collider((0, 0), (kx, ky), 0.34, f, friction=0.5),
         bar_collider((kx, ky), (tx, ty), 0.3, f, friction=0.5),
         # Boom: down (clockwise) to 28 degrees, up to 42.
-        hinge("Body", -42.0, 28.0, torque, f),
+        hinge("Body", -42.0 + rest, 28.0 + rest, torque, f),
         renderer("excavator-boom", 14, f)]}
+    if rest:
+        obj["rotation"] = -rest if f else rest
+    return obj
 
 
-def stick_object(f, torque, sprite_name="excavator-stick"):
-    pivot = add(BOOM_PIVOT, BOOM_TIP)
+def stick_object(f, torque, sprite_name="excavator-stick", tip=STICK_TIP, pivot=None):
+    pivot = pivot or add(BOOM_PIVOT, BOOM_TIP)
     return {"name": "Arm2", "layer": "Vehicle", "position": root_pos(pivot, f), "components": [
-        part_body(7.0, (STICK_TIP[0] * 0.5, STICK_TIP[1] * 0.45), f),
-        bar_collider((0.0, 0.05), STICK_TIP, 0.26, f, friction=0.5),
+        part_body(7.0, (tip[0] * 0.5, tip[1] * 0.45), f),
+        bar_collider((0.0, 0.05), tip, 0.26, f, friction=0.5),
         # Stick: out (counter-clockwise) to 75 degrees, in to 55.
         hinge("Arm1", -75.0, 55.0, torque, f),
         renderer(sprite_name, 15, f)]}
@@ -533,7 +534,7 @@ def telescope_objects(f, grab_script):
                  box_collider((L / 2 + 0.2, 0.19), (L - 0.4, 0.06), f, friction=0.5),
                  box_collider((L / 2 + 0.2, -0.19), (L - 0.4, 0.06), f, friction=0.5),
                  box_collider((0.1, 0.0), (0.5, 0.44), f, friction=0.5),
-                 hinge("Body", -45.0, 22.0, 6500.0, f),
+                 hinge("Body", -40.0, 34.0, 4500.0, f),
                  renderer("telescope-outer", 14, f)]}
     inner = {"name": "Arm2", "layer": "Vehicle", "position": root_pos(tip, f), "rotation": angle, "components": [
         part_body(6.0, (-Li * 0.5, 0.0), f),
@@ -553,22 +554,19 @@ def telescope_objects(f, grab_script):
 
 
 def wrecking_objects(f, grab_script):
-    pivot = add(BOOM_PIVOT, BOOM_TIP)
-    tx, ty = JIB_TIP
-    sheave = add(pivot, JIB_TIP)
+    # The boom rests turned up, the short stick hangs from its tip and the rope from the
+    # stick's sheave.
+    pivot = add(BOOM_PIVOT, rot(BOOM_TIP, WRECKING_BOOM_REST))
+    sheave = add(pivot, WRECKING_STICK_TIP)
     ball = (sheave[0], sheave[1] - ROPE - BALL_R - 0.16)
-    jib = {"name": "Arm2", "layer": "Vehicle", "position": root_pos(pivot, f), "components": [
-        part_body(8.0, (tx * 0.5, ty * 0.5), f),
-        bar_collider((0.0, 0.0), JIB_TIP, 0.3, f, friction=0.5),
-        # Jib: swings 40 degrees up (counter-clockwise) and 50 down.
-        hinge("Arm1", -40.0, 50.0, 5000.0, f),
-        {"type": "DistanceJoint", "connectedBody": "Grab", "anchor": mx(JIB_TIP, f),
-         "connectedAnchor": [0, round(BALL_R + 0.16, 4)], "autoConfigureConnectedAnchor": False,
-         "autoConfigureDistance": False, "distance": ROPE, "maxDistanceOnly": True},
-        renderer("wrecking-jib", 15, f)],
-        "children": [{"name": "RopeStart", "position": mx(JIB_TIP, f)}]}
+    stick = stick_object(f, 8000.0, "wrecking-stick", WRECKING_STICK_TIP, pivot)
+    stick["components"].insert(-1, {
+        "type": "DistanceJoint", "connectedBody": "Grab", "anchor": mx(WRECKING_STICK_TIP, f),
+        "connectedAnchor": [0, round(BALL_R + 0.16, 4)], "autoConfigureConnectedAnchor": False,
+        "autoConfigureDistance": False, "distance": ROPE, "maxDistanceOnly": True})
+    stick["children"] = [{"name": "RopeStart", "position": mx(WRECKING_STICK_TIP, f)}]
     ball_obj = {"name": "Grab", "layer": "hook", "tag": "hook", "position": root_pos(ball, f), "components": [
-        {"type": "Rigidbody", "mass": 45.0, "useAutoMass": False, "angularDrag": 0.3, "linearDrag": 0.01,
+        {"type": "Rigidbody", "mass": 40.0, "useAutoMass": False, "angularDrag": 0.3, "linearDrag": 0.01,
          "bullet": True},
         {"type": "CircleCollider", "radius": BALL_R, "friction": 0.6, "bounciness": 0.1},
         renderer("wrecking-ball", 17, f),
@@ -577,7 +575,7 @@ def wrecking_objects(f, grab_script):
     rope = {"name": "Rope", "components": [
         {"type": "LineStrip", "points": [root_pos(sheave, f), root_pos((ball[0], ball[1] + BALL_R + 0.16), f)],
          "useWorldSpace": True, "width": 0.05, "color": "#26282b", "sortingOrder": 16}]}
-    return [boom_object(f, 9000.0), jib, rope, ball_obj]
+    return [boom_object(f, 9000.0, WRECKING_BOOM_REST), stick, rope, ball_obj]
 
 
 # Test scenes --------------------------------------------------------------------------------
@@ -627,33 +625,29 @@ def test_grab():
 
 def test_hook():
     return scene("The excavator with hook takes a crate on its hook, lifts it over the truck's tailgate and lets it "
-                 "go in the bed; the flipped one stands behind the truck. World 1 level 2 (kind A).",
+                 "go in the bed; the flipped one stands behind the truck. No goal (the crate would count as loaded while it still hangs in the bed): the run ends by its time limit.",
                  [ground(FLAT), {"prefab": "ExcavatorWithHook", "name": "excavatorWithHook", "position": [-11, 0]},
                   {"prefab": "Crate1Light", "name": "crate", "position": [-6.3, 0.5]},
                   {"prefab": "Truck", "name": "truck", "position": [0, 0]},
-                  {"prefab": "ExcavatorWithHookFlipped", "name": "vFlippedExcavatorWithHook", "position": [11, 0]},
-                  goal(-0.3, 0, 7.0)],
+                  {"prefab": "ExcavatorWithHookFlipped", "name": "vFlippedExcavatorWithHook", "position": [11, 0]}],
                  {"WorldNumber": 1, "LevelNumber": 2,
                   "ListOfActiveCarGameObjects": ["excavatorWithHook", "truck", "vFlippedExcavatorWithHook"],
-                  "CurrentlyActiveAndInputEnabledCar": "excavatorWithHook", "ListOfActiveItemGameObjects": ["crate"]},
-                 {"scriptForGoalTriggerGO": "truck"})
+                  "CurrentlyActiveAndInputEnabledCar": "excavatorWithHook", "ListOfActiveItemGameObjects": ["crate"]})
 
 
 def test_telescope():
     return scene("The telescope excavator slides its arm out, takes a barrel on its hook and sets it in the "
-                 "truck's bed; the flipped one stands behind the truck. World 1 level 2 (kind A).",
+                 "truck's bed; the flipped one stands behind the truck. No goal: the run ends by its time limit.",
                  [ground(FLAT),
                   {"prefab": "ExcavatorWithTelescope", "name": "excavatorWithTelescope", "position": [-12, 0]},
                   {"prefab": "BarrelBlue", "name": "barrel", "position": [-5.6, 0.5]},
                   {"prefab": "Truck", "name": "truck", "position": [0, 0]},
                   {"prefab": "ExcavatorWithTelescopeFlipped", "name": "vFlippedExcavatorWithTelescope",
-                   "position": [12, 0]},
-                  goal(-0.3, 0, 7.0)],
+                   "position": [12, 0]}],
                  {"WorldNumber": 1, "LevelNumber": 2,
                   "ListOfActiveCarGameObjects": ["excavatorWithTelescope", "truck", "vFlippedExcavatorWithTelescope"],
                   "CurrentlyActiveAndInputEnabledCar": "excavatorWithTelescope",
-                  "ListOfActiveItemGameObjects": ["barrel"]},
-                 {"scriptForGoalTriggerGO": "truck"})
+                  "ListOfActiveItemGameObjects": ["barrel"]})
 
 
 def test_wrecking_ball():
@@ -664,7 +658,7 @@ def test_wrecking_ball():
     return scene("The excavator with wrecking ball swings its ball into a stack of concrete blocks; the flipped one "
                  "waits on the far side. No goal: the run ends by its time limit.",
                  [ground(FLAT),
-                  {"prefab": "ExcavatorWithWreckingBall", "name": "excavatorWithWreckingBall", "position": [-9, 0]},
+                  {"prefab": "ExcavatorWithWreckingBall", "name": "excavatorWithWreckingBall", "position": [-16, 0]},
                   block("block1", -1.5, 0.5), block("block2", -1.5, 1.5), block("block3", -1.5, 2.5),
                   {"prefab": "ExcavatorWithWreckingBallFlipped", "name": "vFlippedExcavatorWithWreckingBall",
                    "position": [8, 0]}],
