@@ -1,7 +1,10 @@
 // Registers the behaviours of game/level with the scene loader.
+#include "game/level/bridge_outline.h"
+#include "game/level/bridge_part.h"
 #include "game/level/check_for_game_over.h"
 #include "game/level/goal.h"
 #include "game/level/lap_time_manager.h"
+#include "game/level/outline.h"
 #include "game/register.h"
 #include "platform/core/registry.h"
 
@@ -13,5 +16,14 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<GoalScript>();
     ComponentRegistry::Register<CheckForGameOver>();
     ComponentRegistry::Register<CheckForGameOver2D>();
+    // Outline targets and the bridge pieces.
+    ComponentRegistry::Register<BaseOutlineScript>();
+    ComponentRegistry::Register<ContainerBlue1OutlineScript>();
+    ComponentRegistry::Register<ContainerRed1OutlineScript>();
+    ComponentRegistry::Register<CrateTNTOutlineScript>();
+    ComponentRegistry::Register<BridgePart1Script>();
+    ComponentRegistry::Register<BridgePart2Script>();
+    ComponentRegistry::Register<BridgePart1OutlineScript>();
+    ComponentRegistry::Register<BridgePart2OutlineScript>();
 }
 }  // namespace game

@@ -3,4 +3,7 @@ target_sources(game PRIVATE
   level/lap_time_manager.cpp
   level/goal.cpp
   level/check_for_game_over.cpp
+  level/outline.cpp
+  level/bridge_part.cpp
+  level/bridge_outline.cpp
 )
