@@ -12,13 +12,16 @@ layout come from make_vehicle_data.py. Run from anywhere:  python3 game/vehicles
 Joint conventions (platform/physics): each joint sits on the part and connects it to the part
 it hangs from; a hinge's angle is the body's turn relative to the part, so a positive motor
 speed turns the part clockwise. Unflipped, the boom rises with a negative speed, the stick
-reaches out with a negative speed, the bucket curls in with a positive one. The telescope's
+reaches out with a negative speed and the bucket (opening forward, like a loader's) curls up
+with a negative one. The telescope's
 slider sits on the inner tube with its axis along the boom, pointing out, so a negative speed
 slides the tube out and its translation runs from -travel (out) to 0 (in).
 
-Scale: the excavators weigh about 170 kg (body, wheels, arm), the wrecking-ball machine 250 kg
-with its 45 kg ball; the motors are strong enough to hold a 16 kg stone at full reach and to
-lift the front of the machine when the arm pushes on the ground, as real ones do.
+Scale: the excavators weigh about 170 kg (body, wheels, arm), the wrecking-ball machine 260 kg
+with its 40 kg ball; the motors are strong enough to hold a 16 kg stone at full reach, and
+pressing the arm on the ground lifts the machine a little, as real ones do. The wrecking ball's
+stick whips at 140 deg/s: whipped while driving at top speed, the ball hits at about 9 m/s, a
+medium hit on a concrete block.
 """
 import math
 import os
@@ -568,7 +571,7 @@ def wrecking_objects(f, grab_script):
     ball_obj = {"name": "Grab", "layer": "hook", "tag": "hook", "position": root_pos(ball, f), "components": [
         {"type": "Rigidbody", "mass": 40.0, "useAutoMass": False, "angularDrag": 0.3, "linearDrag": 0.01,
          "bullet": True},
-        {"type": "CircleCollider", "radius": BALL_R, "friction": 0.6, "bounciness": 0.1},
+        {"type": "CircleCollider", "radius": BALL_R, "friction": 0.6},
         renderer("wrecking-ball", 17, f),
         {"type": grab_script}],
         "children": [{"name": "RopeEnd", "position": [0, round(BALL_R + 0.16, 4)]}]}
@@ -661,7 +664,7 @@ def test_wrecking_ball():
                   {"prefab": "ExcavatorWithWreckingBall", "name": "excavatorWithWreckingBall", "position": [-16, 0]},
                   block("block1", -1.5, 0.5), block("block2", -1.5, 1.5), block("block3", -1.5, 2.5),
                   {"prefab": "ExcavatorWithWreckingBallFlipped", "name": "vFlippedExcavatorWithWreckingBall",
-                   "position": [8, 0]}],
+                   "position": [6, 0]}],
                  {"WorldNumber": 6, "LevelNumber": 7,
                   "ListOfActiveCarGameObjects": ["excavatorWithWreckingBall", "vFlippedExcavatorWithWreckingBall"],
                   "CurrentlyActiveAndInputEnabledCar": "excavatorWithWreckingBall", "ListOfActiveItemGameObjects": []})

@@ -1,0 +1,197 @@
+// Shared set-up for the excavator and hook grab tests: the shipped prefabs on a real Box2D
+// world, driven through the real level controller and touch manager, and the shipped test
+// scenes played from their replays.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/hud/touch_manager.h"
+#include "game/level/lap_time_manager.h"
+#include "game/register.h"
+#include "game/vehicles/base_car.h"
+#include "platform/app/app.h"
+#include "platform/app/replay.h"
+#include "platform/app/settings.h"
+#include "platform/app/time.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene_loader.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/prefs.h"
+
+namespace vehicles3 {
+
+inline const std::string kData = std::string(HAULYARD_SOURCE_DIR) + "/data";
+
+/// One physics step per frame: the control tests run frames of exactly one step.
+inline constexpr float kStep = 0.02f;
+/// The headless runner's frame.
+inline constexpr float kReplayDt = 1.0f / 30.0f;
+
+using Flag = bool game::TouchManagerScript::*;
+
+/// A prefab placed in a test scene.
+struct Placement {
+    std::string prefab;
+    std::string name;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+class ExcavatorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        hy::Log::SetQuiet(true);
+        hy::RegisterPlatformComponents();
+        game::RegisterGameComponents();
+        hy::SceneLoader::SetDataRoot(kData);
+        std::string error;
+        ASSERT_TRUE(hy::Settings::Load(kData + "/settings.json", error)) << error;
+        hy::Layers::Reset();
+        hy::Layers::Define(hy::Settings::LayerNames());
+        for (auto [a, b] : hy::Settings::NonCollidingPairs()) hy::Layers::SetCollides(a, b, false);
+    }
+
+    void SetUp() override {
+        hy::Time::Reset();
+        hy::Input::Reset();
+        hy::Input::SetTouchPlatform(false);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("haulyard-vehicles3-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        hy::Prefs::Open((dir_ / "prefs.json").string());
+        app_ = std::make_unique<hy::App>();
+        app_->SetBackend(std::make_unique<hy::NullBackend>());
+    }
+    void TearDown() override {
+        app_.reset();
+        hy::Input::Reset();
+        hy::Input::SetTouchPlatform(false);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    /// A level: controller (world, level), touch manager with the grab and handbrake
+    /// faces, flat ground from x -80 to 80, the placements, and `extraObjects` (JSON
+    /// object entries, each with a leading comma). The first placement has the input;
+    /// `items` are the item placements the controller tracks.
+    void Enter(const std::vector<Placement>& things, int world = 0, int level = 0,
+               const std::vector<std::string>& items = {}, const std::string& extraObjects = "") {
+        auto listed = [&items](const std::string& n) { return std::find(items.begin(), items.end(), n) != items.end(); };
+        auto quoted = [](const std::vector<std::string>& v) {
+            std::string s;
+            for (const std::string& n : v) s += (s.empty() ? "\"" : ", \"") + n + "\"";
+            return s;
+        };
+        std::string objects;
+        std::vector<std::string> cars;
+        for (const Placement& p : things) {
+            objects += R"(, {"prefab": ")" + p.prefab + R"(", "name": ")" + p.name + R"(", "position": [)" +
+                       std::to_string(p.x) + ", " + std::to_string(p.y) + "]}";
+            if (!listed(p.name)) cars.push_back(p.name);
+        }
+        const std::string text = R"({"objects": [
+            {"name": "LapTimeManager", "components": [{"type": "LapTimeManagerScript",
+                "WorldNumber": )" + std::to_string(world) + R"(, "LevelNumber": )" + std::to_string(level) + R"(,
+                "ListOfActiveCarGameObjects": [)" + quoted(cars) + R"(],
+                "CurrentlyActiveAndInputEnabledCar": ")" + (cars.empty() ? "" : cars.front()) + R"(",
+                "ListOfActiveItemGameObjects": [)" + quoted(items) + R"(]}]},
+            {"name": "TouchManager", "components": [{"type": "TouchManagerScript",
+                "BtnGrabItemSourceImage": "GrabFace", "TextureGrabOpen": "icon-van", "TextureGrabClosed": "icon-truck",
+                "BtnHandbrakeSourceImage": "HandbrakeFace",
+                "TextureHandbrakeOn": "icon-truck", "TextureHandbrakeOff": "icon-van"}]},
+            {"name": "GrabFace", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+            {"name": "HandbrakeFace", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+            {"name": "Ground", "layer": "Ground", "components": [{"type": "Rigidbody", "bodyType": "static"},
+                {"type": "ChainCollider", "points": [[80, 0], [-80, 0]], "friction": 0.8}]})" +
+                                 objects + extraObjects + "]}";
+        hy::Input::Reset();  // nothing held from an earlier scene
+        hy::Input::SetTouchPlatform(false);
+        std::string error;
+        auto scene = hy::SceneLoader::LoadFromText(text, "vehicles3-test", error);
+        ASSERT_TRUE(scene) << error;
+        app_->EnterScene(std::move(scene));
+        hy::Time::timeScale = 1.0f;
+        Frames(1);  // OnStart: level start, centre of mass, level tuning
+        hy::Time::timeScale = 1.0f;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app_->RunFrame(kStep);
+    }
+
+    hy::GameObject* Find(const std::string& path) {
+        const size_t slash = path.find('/');
+        hy::GameObject* o = app_->scene()->Find(path.substr(0, slash));
+        return o && slash != std::string::npos ? o->FindChild(path.substr(slash + 1)) : o;
+    }
+    template <class T>
+    T* Script(const std::string& path) {
+        hy::GameObject* o = Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    game::TouchManagerScript& Touch() { return *Script<game::TouchManagerScript>("TouchManager"); }
+    game::LapTimeManagerScript& Level() { return *Script<game::LapTimeManagerScript>("LapTimeManager"); }
+
+    /// Holds exactly these controls: keys on the keyboard, or touch flags on a touch
+    /// platform; everything else is released.
+    void Hold(bool touch, const std::vector<std::string>& keys, const std::vector<Flag>& flags) {
+        hy::Input::Reset();
+        hy::Input::SetTouchPlatform(touch);
+        for (const std::string& k : keys) hy::Input::SetKey(k, true);
+        game::TouchManagerScript& tm = Touch();
+        for (Flag f : kAllFlags) tm.*f = false;
+        for (Flag f : flags) tm.*f = true;
+    }
+    void ReleaseAll() { Hold(false, {}, {}); }
+
+    /// A press of the grab button (counted), held until GrabReleased().
+    void GrabPressed() { Touch().BtnGrabItemPressed(); }
+    void GrabReleased() { Touch().BtnGrabItemReleased(); }
+
+    /// Whether any collider of `obj` (and its children) touches `other` now.
+    static bool Touching(hy::GameObject& obj, const hy::Collider& other) {
+        std::vector<hy::Collider*> colliders;
+        obj.GetComponents(colliders);
+        for (hy::Collider* c : colliders)
+            if (!c->isTrigger && c->IsTouching(other)) return true;
+        return false;
+    }
+
+    // Replays ---------------------------------------------------------------------
+    /// Enters the replay's scene and feeds its events, as the headless runner does.
+    void StartReplay(const std::string& name) {
+        std::string error;
+        ASSERT_TRUE(hy::Replay::ReadFile(kData + "/replays/" + name + ".replay", replay_, error)) << error;
+        ASSERT_EQ(replay_.scene, name);
+        ASSERT_TRUE(app_->EnterScene(replay_.scene, error)) << error;
+        app_->SetEventSource([this](int64_t frame, std::vector<hy::InputEvent>& out) { replay_.EventsFor(frame, out); });
+    }
+    /// Runs one replay frame.
+    void ReplayFrame() { app_->RunFrame(kReplayDt); }
+    /// The last frame with an event: the replay's input is over after it.
+    int64_t LastEventFrame() const { return replay_.events.empty() ? 0 : replay_.events.back().frame; }
+
+    static constexpr Flag kAllFlags[] = {
+        &game::TouchManagerScript::BtnLeftTouched,         &game::TouchManagerScript::BtnRightTouched,
+        &game::TouchManagerScript::BtnLeftPanelUpTouched,  &game::TouchManagerScript::BtnLeftPanelDownTouched,
+        &game::TouchManagerScript::BtnCircleUpTouched,     &game::TouchManagerScript::BtnCircleDownTouched,
+        &game::TouchManagerScript::BtnCircleLeftTouched,   &game::TouchManagerScript::BtnCircleRightTouched,
+        &game::TouchManagerScript::BtnRightPanelUpTouched, &game::TouchManagerScript::BtnRightPanelDownTouched,
+        &game::TouchManagerScript::BtnHandbrakeTouched,    &game::TouchManagerScript::BtnGrabItemTouched,
+    };
+
+    std::unique_ptr<hy::App> app_;
+    hy::Replay replay_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace vehicles3
