@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench soak clean
+.PHONY: all deps build run test test-sanitize bench soak fuzz clean
 
 all: build
 
@@ -24,6 +24,38 @@ test: build
 	else \
 	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS); \
 	fi
+
+# Runs a command under Xvfb when there is no display (window tests, frame benchmarks).
+ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))
+
+# Every test and every shipped replay under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/soak/lsan.supp
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAULYARD_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@$(SANITIZE_ENV) $(ON_DISPLAY) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# Benchmarks: a table on stdout and the figures in $(BENCH_BUILD)/bench.json.
+BENCH_BUILD ?= build-bench
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DHAULYARD_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target haulyard_bench haulyard
+	@$(ON_DISPLAY) ./$(BENCH_BUILD)/bench/haulyard_bench --out $(BENCH_BUILD)/bench.json $(ARGS)
+
+# The long soak: SOAK_SECONDS of run time per playable scene and seed.
+SOAK_SECONDS ?= 3600
+SOAK_SEEDS ?= 3
+soak: build
+	HAULYARD_SOAK_SECONDS=$(SOAK_SECONDS) HAULYARD_SOAK_SEEDS=$(SOAK_SEEDS) \
+	  ctest --test-dir $(BUILD) -R 'Soak' --output-on-failure -j $(JOBS) --timeout 100000
+
+# Fuzzing (libFuzzer, clang): FUZZ_SECONDS per target, the targets side by side.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@bash scripts/install-fuzz-deps.sh
+	@bash fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

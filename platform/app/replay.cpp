@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/scene_loader.h"
+
 namespace hy {
 namespace {
 
@@ -294,6 +296,9 @@ bool Replay::Parse(std::string_view text, const std::string& sourceName, Replay&
             if (w.size() != 1) return fail(std::string(first) + " expects one value");
             if (first == "scene") {
                 if (sawScene) return fail("a second 'scene' line");
+                // Only names that can name a scene: no control characters, no paths.
+                if (!SceneLoader::IsValidSceneName(w[0]))
+                    return fail("'" + Escape(w[0]) + "' is not a valid scene name");
                 out.scene = std::string(w[0]);
                 sawScene = true;
             } else {

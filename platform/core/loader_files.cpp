@@ -78,6 +78,12 @@ std::shared_ptr<const Json> ParseJson(std::string_view text, const std::string& 
         return std::make_shared<const Json>(Json::parse(text.begin(), text.end()));
     } catch (const nlohmann::json::parse_error& e) {
         throw LoadError(file + ": " + ParseProblem(e, text));
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double ("1e400") is out_of_range, not a parse error.
+        std::string what = e.what();
+        const size_t bracket = what.find("] ");
+        if (bracket != std::string::npos) what = what.substr(bracket + 2);
+        throw LoadError(file + ": " + what);
     }
 }
 

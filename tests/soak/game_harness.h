@@ -144,7 +144,9 @@ inline bool PrefsFileValid(const std::string& path, std::string& problem) {
     if (!j.contains("values") || !j["values"].is_object()) return (problem = "no \"values\" object"), false;
     for (const auto& [key, v] : j["values"].items()) {
         if (!v.is_object() || v.size() != 1) return (problem = "value of '" + key + "' is not one typed value"), false;
-        const auto& [type, value] = *v.items().begin();
+        // Through the object's own iterator: items() hands out a temporary proxy.
+        const std::string type = v.begin().key();
+        const nlohmann::json& value = v.begin().value();
         const bool ok = (type == "int" && value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
                          value.get<int64_t>() <= INT32_MAX) ||
                         (type == "float" && value.is_number()) || (type == "string" && value.is_string());
