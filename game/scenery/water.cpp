@@ -28,6 +28,16 @@ void WaterScript::Describe(hy::Fields& f) {
     f.Field("SurfacePoints", SurfacePoints);
 }
 
+void WaterScript::OnCreate() {
+    if (auto* box = gameObject()->GetComponent<hy::BoxCollider>()) {
+        const float above = 2.0f * std::fabs(WaveHeight) + 0.1f;
+        box->isTrigger = true;
+        box->size = {Width, Depth + above};
+        box->offset = {0.0f, (above - Depth) * 0.5f};
+        box->MarkDirty();
+    }
+}
+
 void WaterScript::OnStart() {
     steps_ = 0;
     DrawBands();

@@ -16,8 +16,8 @@ class LineStrip;
 namespace game {
 
 /// On the water's object, whose position is the middle of the still surface. The water
-/// is Width wide and Depth deep below it; the scene gives the object a trigger collider
-/// over that box (reaching a little above the surface for the waves).
+/// is Width wide and Depth deep below it; at creation the trigger BoxCollider of the
+/// object is fitted over that box, reaching a little above the surface for the waves.
 ///
 /// Each physics step every non-trigger collider of a dynamic body in the trigger is
 /// sampled on a 5 x 5 grid over its bounds: the samples inside the shape and below the
@@ -37,7 +37,7 @@ public:
     /// Kilograms per square metre of water (2D).
     float Density = 20.0f;
     /// Drag per square metre under water: N per m/s, and N*m per radian per second.
-    float Drag = 4.0f, AngularDrag = 2.0f;
+    float Drag = 30.0f, AngularDrag = 10.0f;
     /// The drawn water body (a band as wide as the water is deep) and the bright
     /// surface line; their points are written each frame (scene data, may be none).
     hy::Ref<hy::LineStrip> Body, Surface;
@@ -45,6 +45,7 @@ public:
     int32_t SurfacePoints = 48;
 
     void Describe(hy::Fields& f) override;
+    void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnFrame() override;

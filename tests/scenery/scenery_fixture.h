@@ -1,0 +1,63 @@
+// Set-up for the outline, explosive, scenery and mechanism tests: real levels over the
+// shipped level base and prefabs (real loader, Box2D world, preferences file), with one
+// test vehicle far above the action so that the camera has a target.
+#pragma once
+#include <string>
+
+#include "tests/level/level_fixture.h"
+
+namespace scenery_tests {
+
+using game::testing::LevelSpec;
+using game::testing::TestVehicle;
+
+/// Flat ground along y = 0 from x = -60 to 60.
+inline std::string Ground() {
+    return R"({"name": "Ground", "layer": "Ground", "components": [{"type": "Rigidbody", "bodyType": "static"},
+        {"type": "ChainCollider", "friction": 0.8, "points": [[60, 0], [-60, 0]]}]})";
+}
+
+/// A prefab instance entry.
+inline std::string Prefab(const std::string& prefab, const std::string& name, float x, float y,
+                          const std::string& extra = "") {
+    return R"({"prefab": ")" + prefab + R"(", "name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
+           std::to_string(y) + "]" + extra + "}";
+}
+
+class SceneryTest : public game::testing::LevelFixture {
+protected:
+    /// Builds and starts a level with the test vehicle "car" (Id 11) plus `objects`.
+    void Level(int world, int level, const std::string& objects, const std::string& items = "",
+               const std::string& extraSet = "") {
+        Start({.world = world,
+               .level = level,
+               .objects = TestVehicle("car", 11, 0) + (objects.empty() ? "" : "," + objects),
+               .cars = R"("car")",
+               .current = "car",
+               .items = items,
+               .extraSet = extraSet});
+    }
+
+    /// Runs frames until `n` more physics steps have been taken.
+    void Steps(int64_t n) {
+        const int64_t end = hy::Time::fixedStepCount + n;
+        while (hy::Time::fixedStepCount < end) Frames(1);
+    }
+    hy::Transform& T(const std::string& name) { return Find(name)->transform(); }
+    /// Moves an object (a body's object teleports its body, which comes to rest) to a world point.
+    void MoveTo(const std::string& name, float x, float y) {
+        T(name).SetPosition(hy::Vec2{x, y});
+        if (auto* rb = Find(name)->GetComponent<hy::Rigidbody>()) {
+            rb->SetVelocity({0.0f, 0.0f});
+            rb->SetAngularVelocity(0.0f);
+        }
+    }
+    /// Moves a child (a corner marker) to a local point of its parent.
+    void MoveLocal(const std::string& parent, const std::string& child, float x, float y) {
+        Find(parent)->FindChild(child)->transform().SetLocalPosition({x, y, 0.0f});
+    }
+    hy::Rigidbody& Body(const std::string& name) { return *Find(name)->GetComponent<hy::Rigidbody>(); }
+    bool FailDialogShown() { return Get<hy::Image>("DlgFailBG")->enabled(); }
+};
+
+}  // namespace scenery_tests
