@@ -38,7 +38,6 @@ DATA = mv.DATA
 SEAT = "#3b3f45"
 CYL, CYL_EDGE, ROD = "#6f7880", "#4a5157", "#d9dde1"
 BALL, BALL_EDGE, BALL_SHINE = "#3a3d42", "#1d1f22", "#6b7078"
-CONCRETE, CONCRETE_DARK, CONCRETE_EDGE = "#b9b6ae", "#9d9a92", "#77746d"
 
 
 def flat(shapes):
@@ -340,15 +339,6 @@ def ball_shapes():
             circle(0, r + 0.16, 0.06, STEEL_DARK, STEEL_EDGE, width=0.02)]
 
 
-def concrete_block_shapes(w=1.2, h=1.0):
-    s = [box(0, 0, w, h, CONCRETE, CONCRETE_EDGE, radius=0.04, width=0.05)]
-    s.append(box(0, h / 2 - 0.1, w - 0.1, 0.1, "#cfccc4"))
-    for x, y, rr in ((-0.3, 0.1, 0.05), (0.25, -0.2, 0.04), (0.1, 0.25, 0.03), (-0.1, -0.3, 0.035)):
-        s.append(circle(x, y, rr, CONCRETE_DARK))
-    s.append(line([(-w / 2 + 0.05, -h / 2 + 0.3), (w / 2 - 0.05, -h / 2 + 0.3)], CONCRETE_EDGE + "66", 0.025))
-    return s
-
-
 def flip_y_shapes(shapes):
     """The same drawing turned over top to bottom (for the flipped telescope's hook holder)."""
     out = []
@@ -384,7 +374,6 @@ def sprites():
         sprite("telescope-lamp", lamp_shapes()),
         sprite("wrecking-stick", wrecking_stick_shapes()),
         sprite("wrecking-ball", ball_shapes()),
-        sprite("test-concrete-block", concrete_block_shapes()),
     ]
 
 
@@ -654,16 +643,16 @@ def test_telescope():
 
 
 def test_wrecking_ball():
-    block = lambda name, x, y: {"name": name, "layer": "Default", "position": P(x, y), "components": [  # noqa: E731
-        {"type": "Rigidbody", "mass": 60.0, "useAutoMass": False, "angularDrag": 0.2},
-        {"type": "BoxCollider", "size": [1.2, 1.0], "friction": 0.8},
-        {"type": "SpriteRenderer", "sprite": "test-concrete-block", "sortingOrder": 18}]}
-    return scene("The excavator with wrecking ball swings its ball into a stack of concrete blocks; the flipped one "
-                 "waits on the far side. No goal: the run ends by its time limit.",
+    def block(i):
+        return {"prefab": "ConcreteBlock", "name": "block%d" % (i + 1), "position": P(-1.5, 0.245 + 0.49 * i),
+                "set": {"BetoniHarkkoExplodingScript": {"WreckingBall": "excavatorWithWreckingBall/Grab"}}}
+    return scene("The excavator with wrecking ball swings its ball into a column of concrete blocks: a whip of the "
+                 "stick while driving at top speed is a medium hit, which cracks a block, and a second one breaks it. "
+                 "The flipped one waits on the far side. No goal: the run ends by its time limit.",
                  [ground(FLAT),
-                  {"prefab": "ExcavatorWithWreckingBall", "name": "excavatorWithWreckingBall", "position": [-16, 0]},
-                  block("block1", -1.5, 0.5), block("block2", -1.5, 1.5), block("block3", -1.5, 2.5),
-                  {"prefab": "ExcavatorWithWreckingBallFlipped", "name": "vFlippedExcavatorWithWreckingBall",
+                  {"prefab": "ExcavatorWithWreckingBall", "name": "excavatorWithWreckingBall", "position": [-16, 0]}]
+                 + [block(i) for i in range(6)] +
+                 [{"prefab": "ExcavatorWithWreckingBallFlipped", "name": "vFlippedExcavatorWithWreckingBall",
                    "position": [6, 0]}],
                  {"WorldNumber": 6, "LevelNumber": 7,
                   "ListOfActiveCarGameObjects": ["excavatorWithWreckingBall", "vFlippedExcavatorWithWreckingBall"],

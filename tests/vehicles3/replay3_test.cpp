@@ -1,10 +1,12 @@
 // The excavators' test scenes played from their shipped replays, as the headless runner
 // plays them: the grab excavator scoops a stone into the truck, the excavator with hook
 // and the telescope lift an item into the truck's bed and let it go there, the wrecking
-// ball swings into the stack of blocks.
+// ball cracks and then breaks a concrete block.
 #include <cmath>
 
+
 #include "game/level/base_item.h"
+#include "game/scenery/concrete_block.h"
 #include "game/vehicles/excavator_grab.h"
 #include "game/vehicles/excavator_wrecking_ball.h"
 #include "game/vehicles/hook_grab.h"
@@ -74,27 +76,37 @@ TEST_F(Replay3Test, TelescopeLiftsTheBarrelIntoTheTruck) {
     CarriesIntoTheTruck("TestTelescope", "excavatorWithTelescope", "barrel", true);
 }
 
-// The ball hits the top of the stack at speed (the whip while driving gives a medium hit,
-// which cracks a concrete block) and knocks the top block off; the machine stays upright.
-TEST_F(Replay3Test, WreckingBallKnocksTheTopBlockOff) {
+// The ball hits the top block of the column twice, each time with a medium hit (a whip of
+// the stick while driving at top speed): the first cracks it, the second breaks it; the
+// other blocks stay whole and the machine stays upright.
+TEST_F(Replay3Test, WreckingBallCracksThenBreaksAConcreteBlock) {
     StartReplay("TestWreckingBall");
     auto* wb = Script<game::ExcavatorWithWreckingBallScript>("excavatorWithWreckingBall");
     ASSERT_NE(wb, nullptr);
+    auto* top = Script<game::BetoniHarkkoExplodingScript>("block6");
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->WreckingBall.Get(), wb->Grab.Get());
     hy::Rigidbody* ball = wb->Grab->rigidbody();
-    hy::Collider& top = *Find("block3")->GetComponent<hy::Collider>();
-    float hit = 0.0f;
-    hy::Vec2 before{};
+    // The ball's speed just before the frame in which the block cracked, and broke.
+    float crackSpeed = 0.0f, breakSpeed = 0.0f;
     const int64_t end = LastEventFrame() + 30;
     while (hy::Time::frameCount < end) {
-        before = ball->velocity();
+        const hy::Vec2 v = ball->velocity();
+        const bool cracked = top->Phase1, broken = top->ItemIsDestroyed;
         ReplayFrame();
-        if (hit == 0.0f && Touching(*wb->Grab, top)) hit = std::hypot(before.x, before.y);
+        if (top->Phase1 && !cracked) crackSpeed = std::hypot(v.x, v.y);
+        if (top->ItemIsDestroyed && !broken) breakSpeed = std::hypot(v.x, v.y);
     }
-    EXPECT_GT(hit, 9.0f) << "a medium hit or harder";
-    EXPECT_GT(Find("block3")->transform().Position().x, 0.0f) << "the top block flew off the stack";
-    EXPECT_NEAR(Find("block1")->transform().Position().x, -1.5f, 0.2f) << "the bottom block stays";
+    ASSERT_TRUE(top->Phase1);
+    EXPECT_TRUE(top->Phase2);
+    ASSERT_TRUE(top->ItemIsDestroyed) << "the second hit broke it";
+    EXPECT_GT(crackSpeed, game::BetoniHarkkoExplodingScript::kCrackSpeed);
+    EXPECT_LE(crackSpeed, game::BetoniHarkkoExplodingScript::kBreakSpeed) << "a medium hit cracks it";
+    EXPECT_GT(breakSpeed, game::BetoniHarkkoExplodingScript::kCrackSpeed);
+    EXPECT_LE(breakSpeed, game::BetoniHarkkoExplodingScript::kBreakSpeed) << "and a second medium hit breaks it";
+    for (const char* name : {"block1", "block2", "block3", "block4", "block5"})
+        EXPECT_FALSE(Script<game::BetoniHarkkoExplodingScript>(name)->ItemIsDestroyed) << name;
     EXPECT_LT(std::fabs(wb->Car->transform().Rotation()), 10.0f);
-    EXPECT_FALSE(wb->GrabIsCollidingPreventDistanceMovement) << "the ball hangs free again";
 }
 
 }  // namespace
