@@ -29,13 +29,18 @@ test: build
 ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))
 
 # Every test and every shipped replay under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Leaks are checked too. Mesa's software GL (no GPU under Xvfb) is kept loaded for the
+# whole run: when SDL unloads it, what its globals held would be reported as leaks.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/soak/lsan.supp
+KEEP_GL = $(wildcard /usr/lib/$(shell gcc -print-multiarch 2>/dev/null)/dri/swrast_dri.so \
+  /usr/lib/$(shell gcc -print-multiarch 2>/dev/null)/libGLX_mesa.so.0)
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/soak/lsan.supp \
+  LD_PRELOAD="$(KEEP_GL)"
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAULYARD_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@$(SANITIZE_ENV) $(ON_DISPLAY) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	@$(ON_DISPLAY) env $(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # Benchmarks: a table on stdout and the figures in $(BENCH_BUILD)/bench.json.
 BENCH_BUILD ?= build-bench

@@ -174,12 +174,27 @@ void Draw(benchmark::State& st, const std::string& scene, bool wholeFrame) {
 
 struct ChildRun {
     double seconds = 0.0;
-    long maxRssKb = 0;
+    long maxRssKb = 0;      // peak resident set (the kernel's count at the end)
+    long maxPrivateKb = 0;  // peak of the program's own memory (anonymous pages), sampled
     int exitCode = -1;
 };
 
+/// The "Anonymous:" line of /proc/PID/smaps_rollup in KiB (0 when gone).
+long AnonymousKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    long value = 0;
+    while (in >> key) {
+        if (key == "Anonymous:") return (in >> value) ? value : 0;
+        in.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
 /// Runs the program with `args` from the source tree, output discarded; times it from
-/// the start of the process to its end and reads its peak resident memory.
+/// the start of the process to its end and reads its peak resident memory. The kernel's
+/// peak counts the forked copy of this process before the exec too, so these run first,
+/// while this process is still small.
 ChildRun RunProgram(const std::vector<std::string>& args) {
     ChildRun out;
     const auto start = std::chrono::steady_clock::now();
@@ -198,7 +213,12 @@ ChildRun RunProgram(const std::vector<std::string>& args) {
     }
     int status = 0;
     struct rusage ru {};
-    if (pid > 0 && ::wait4(pid, &status, 0, &ru) == pid) {
+    // Sampled while it runs: shared library pages (a software GL driver's) are left out.
+    while (pid > 0 && ::wait4(pid, &status, WNOHANG, &ru) == 0) {
+        out.maxPrivateKb = std::max(out.maxPrivateKb, AnonymousKb(pid));
+        ::usleep(5000);
+    }
+    if (pid > 0) {
         out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         out.maxRssKb = ru.ru_maxrss;
         out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -214,7 +234,7 @@ std::vector<std::string> ProgramArgs(std::vector<std::string> extra) {
 /// The program from its start to the first frame of the main menu, in a window (a fresh
 /// preferences file: the first run's forms show, as for a new player).
 void MenuStart(benchmark::State& st) {
-    long rss = 0;
+    long rss = 0, own = 0;
     for (auto _ : st) {
         fs::remove(gScratch / "program-prefs.json");
         std::vector<std::string> args = {"--frames", "1"};
@@ -226,23 +246,25 @@ void MenuStart(benchmark::State& st) {
         }
         st.SetIterationTime(r.seconds);
         rss = std::max(rss, r.maxRssKb);
+        own = std::max(own, r.maxPrivateKb);
     }
     st.counters["maxRssMB"] = static_cast<double>(rss) / 1024.0;
+    st.counters["ownMB"] = static_cast<double>(own) / 1024.0;
     st.counters["window"] = gHaveDisplay ? 1 : 0;
 }
 
 /// Peak memory of the program playing a level: in a window for 10 s, and headless with
 /// its replay when it has one.
 void LevelMemory(benchmark::State& st, const std::string& scene, const std::string& replay) {
-    long window = 0, headless = 0;
+    ChildRun window, headless;
     for (auto _ : st) {
         fs::remove(gScratch / "program-prefs.json");
-        if (gHaveDisplay) window = RunProgram(ProgramArgs({"--scene", scene, "--frames", "300"})).maxRssKb;
-        if (!replay.empty())
-            headless = RunProgram(ProgramArgs({"--headless", "--replay", replay})).maxRssKb;
+        if (gHaveDisplay) window = RunProgram(ProgramArgs({"--scene", scene, "--frames", "300"}));
+        if (!replay.empty()) headless = RunProgram(ProgramArgs({"--headless", "--replay", replay}));
     }
-    st.counters["windowMaxRssMB"] = static_cast<double>(window) / 1024.0;
-    st.counters["headlessMaxRssMB"] = static_cast<double>(headless) / 1024.0;
+    st.counters["windowMaxRssMB"] = static_cast<double>(window.maxRssKb) / 1024.0;
+    st.counters["windowOwnMB"] = static_cast<double>(window.maxPrivateKb) / 1024.0;
+    st.counters["headlessMaxRssMB"] = static_cast<double>(headless.maxRssKb) / 1024.0;
 }
 
 // Collection and report ------------------------------------------------------------
@@ -313,6 +335,13 @@ int main(int argc, char** argv) {
     for (const auto& r : replays)
         if (harness::IsLevelName(r.replay.scene) && !replayOf.count(r.replay.scene)) replayOf[r.replay.scene] = &r;
 
+    // The program's own runs first (see RunProgram).
+    benchmark::RegisterBenchmark("Start/MenuMain", MenuStart)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kMenuStarts);
+    for (const std::string& level : levels)
+        benchmark::RegisterBenchmark(("Memory/" + level).c_str(), LevelMemory, level,
+                                     replayOf.count(level) ? replayOf[level]->path : std::string())
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
     for (const std::string& level : levels) {
         for (const bool awake : {false, true}) {
             const std::string suffix = awake ? "/awake" : "/settle";
@@ -336,12 +365,6 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Frame/" + level).c_str(), Draw, level, true)
             ->Unit(benchmark::kMillisecond)->UseRealTime();
     }
-    benchmark::RegisterBenchmark("Start/MenuMain", MenuStart)
-        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kMenuStarts);
-    for (const std::string& level : levels)
-        benchmark::RegisterBenchmark(("Memory/" + level).c_str(), LevelMemory, level,
-                                     replayOf.count(level) ? replayOf[level]->path : std::string())
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -353,10 +376,10 @@ int main(int argc, char** argv) {
                       {"display", gHaveDisplay ? display : ""}};
     out["goals"] = {{"physicsRatioMax", 1.3}, {"runSecondsPerWallSecondMin", 500},
                     {"drawShareOfFrameMax", 0.15}, {"startSecondsMax", 1.0}, {"peakMemoryMBMax", 100}};
-    double worstRatio = 0, slowestSpeed = 1e18, worstDraw = 0, peakMB = 0;
+    double worstRatio = 0, slowestSpeed = 1e18, worstDraw = 0, peakMB = 0, peakOwnMB = 0;
     std::string worstDrawLevel;
-    std::printf("\n%-8s %10s %10s %7s %10s %10s %7s %10s %6s %9s %9s %7s %9s\n", "level", "layer ms", "bare ms",
-                "ratio", "layer ms", "bare ms", "ratio", "run s/s", "goal", "draw ms", "frame ms", "share", "peak MB");
+    std::printf("\n%-8s %10s %10s %7s %10s %10s %7s %10s %6s %9s %9s %7s %11s\n", "level", "layer ms", "bare ms",
+                "ratio", "layer ms", "bare ms", "ratio", "run s/s", "goal", "draw ms", "frame ms", "share", "rss/own MB");
     std::printf("%-8s %29s %29s\n", "", "(5 s from the start)", "(every body awake)");
     for (const std::string& level : levels) {
         nlohmann::json row;
@@ -374,6 +397,8 @@ int main(int argc, char** argv) {
         const bool goal = hl && hl->counters.at("goal") > 0;
         const double drawMs = dr ? dr->msPerIteration : 0, frameMs = fr ? fr->msPerIteration : 0;
         const double levelMB = mem ? std::max(mem->counters.at("windowMaxRssMB"), mem->counters.at("headlessMaxRssMB")) : 0;
+        const double levelOwnMB = mem ? mem->counters.at("windowOwnMB") : 0;
+        peakOwnMB = std::max(peakOwnMB, levelOwnMB);
         worstRatio = std::max({worstRatio, rs, ra});
         if (hl) slowestSpeed = std::min(slowestSpeed, speed);
         if (dr && drawMs > worstDraw) worstDraw = drawMs, worstDrawLevel = level;
@@ -396,30 +421,37 @@ int main(int argc, char** argv) {
                                          std::to_string(int(dr->counters.at("height")))
                                    : ""}};
         row["memory"] = {{"windowMaxRssMB", Num(mem, mem ? mem->counters.at("windowMaxRssMB") : 0)},
+                         {"windowOwnMB", Num(mem, levelOwnMB)},
                          {"headlessMaxRssMB", Num(mem, mem ? mem->counters.at("headlessMaxRssMB") : 0)}};
         out["levels"][level] = row;
-        std::printf("%-8s %10.4f %10.4f %7.2f %10.4f %10.4f %7.2f %10.0f %6s %9.2f %9.2f %6.1f%% %9.1f\n",
+        std::printf("%-8s %10.4f %10.4f %7.2f %10.4f %10.4f %7.2f %10.0f %6s %9.2f %9.2f %6.1f%% %5.0f/%5.0f\n",
                     level.c_str(), perStep(ls), perStep(bs), rs, perStep(la), perStep(ba), ra, speed,
-                    hl ? (goal ? "yes" : "NO") : "-", drawMs, frameMs, 100.0 * drawMs / kFrameBudgetMs, levelMB);
+                    hl ? (goal ? "yes" : "NO") : "-", drawMs, frameMs, 100.0 * drawMs / kFrameBudgetMs, levelMB, levelOwnMB);
     }
     const Figures* start = collector.Get("Start/MenuMain");
     const double startS = start ? start->msPerIteration / 1000.0 : 0;
     const double menuMB = start ? start->counters.at("maxRssMB") : 0;
+    const double menuOwnMB = start ? start->counters.at("ownMB") : 0;
     peakMB = std::max(peakMB, menuMB);
+    peakOwnMB = std::max(peakOwnMB, menuOwnMB);
     out["start"] = {{"secondsToFirstMenuFrame", Num(start, startS)}, {"window", gHaveDisplay},
-                    {"menuMaxRssMB", Num(start, menuMB)}, {"runs", kMenuStarts}};
+                    {"menuMaxRssMB", Num(start, menuMB)}, {"menuOwnMB", Num(start, menuOwnMB)},
+                    {"runs", kMenuStarts}};
     out["summary"] = {{"worstPhysicsRatio", worstRatio}, {"slowestRunSecondsPerWallSecond", slowestSpeed > 1e17 ? nlohmann::json(nullptr) : nlohmann::json(slowestSpeed)},
                       {"heaviestDrawLevel", worstDrawLevel}, {"heaviestDrawMs", worstDraw},
-                      {"heaviestDrawShareOfFrame", worstDraw / kFrameBudgetMs}, {"peakMemoryMB", peakMB}};
+                      {"heaviestDrawShareOfFrame", worstDraw / kFrameBudgetMs}, {"peakMemoryMB", peakMB},
+                      {"peakOwnMemoryMB", peakOwnMB}};
     std::printf("\nstart-up to the first main-menu frame (%s, process start to exit after it): %.3f s; "
-                "menu peak memory %.1f MB\n",
-                gHaveDisplay ? "window" : "headless", startS, menuMB);
+                "menu peak memory %.1f MB resident, %.1f MB its own (anonymous)\n",
+                gHaveDisplay ? "window" : "headless", startS, menuMB, menuOwnMB);
     std::printf("goals: physics ratio %.2f (<= 1.3) %s; headless %.0f run s/s (>= 500) %s; heaviest draw %s "
-                "%.2f ms = %.1f%% of 33 ms (<= 15%%) %s; start %.3f s (< 1 s) %s; peak memory %.1f MB (< 100) %s\n",
+                "%.2f ms = %.1f%% of 33 ms (<= 15%%) %s; start %.3f s (< 1 s) %s; peak memory %.1f MB resident "
+                "(< 100) %s, %.1f MB own\n",
                 worstRatio, worstRatio <= 1.3 ? "met" : "MISSED", slowestSpeed > 1e17 ? 0.0 : slowestSpeed,
                 slowestSpeed >= 500 && slowestSpeed < 1e17 ? "met" : "MISSED", worstDrawLevel.c_str(), worstDraw,
                 100.0 * worstDraw / kFrameBudgetMs, worstDraw > 0 && worstDraw / kFrameBudgetMs <= 0.15 ? "met" : "MISSED",
-                startS, start && startS < 1.0 ? "met" : "MISSED", peakMB, peakMB > 0 && peakMB < 100 ? "met" : "MISSED");
+                startS, start && startS < 1.0 ? "met" : "MISSED", peakMB, peakMB > 0 && peakMB < 100 ? "met" : "MISSED",
+                peakOwnMB);
 
     std::ofstream file(outPath);
     file << out.dump(2) << "\n";
