@@ -282,6 +282,14 @@ def drawbridge_post_shapes():
             circle(-0.1, 1.9, 0.14, STEEL_DARK, STEEL_EDGE, width=0.03)]
 
 
+def pillar_shapes():
+    """A concrete column 0.8 wide and 3 high standing on its origin (stretch it with "size")."""
+    return [box(0, 1.5, 0.8, 3.0, CONCRETE, CONCRETE_EDGE, radius=0.03, width=0.04),
+            box(-0.26, 1.5, 0.1, 2.9, CONCRETE_LIGHT), box(0.28, 1.5, 0.08, 2.9, CONCRETE_DARK),
+            box(0, 2.94, 0.9, 0.12, CONCRETE_DARK, CONCRETE_EDGE, radius=0.02, width=0.02),
+            box(0, 0.06, 0.9, 0.12, CONCRETE_DARK, CONCRETE_EDGE, radius=0.02, width=0.02)]
+
+
 def barrier_post_shapes():
     return [box(0, 0.55, 0.34, 1.1, STEEL, STEEL_EDGE, radius=0.04, width=0.035),
             box(0, 1.0, 0.5, 0.34, "#d8362b", "#8e1f18", radius=0.05, width=0.035),
@@ -397,6 +405,9 @@ def scenery_sprites():
     out.append(sprite("drawbridge-deck", drawbridge_deck_shapes(DECK_LEN), DECK_LEN + 0.2, 0.3))
     out.append(sprite("drawbridge-post", drawbridge_post_shapes(), 0.4, 2.1))
     out.append(sprite("barrier-post", barrier_post_shapes(), 0.45, 1.2))
+    pillar = sprite("concrete-pillar", pillar_shapes())
+    pillar["center"], pillar["size"] = [0, 1.5], [0.9, 3.0]
+    out.append(pillar)
     out.append(sprite("barrier-arm", barrier_arm_shapes(ARM_LEN), ARM_LEN + 0.2, 0.2))
     out.append(sprite("seesaw-plank", seesaw_plank_shapes(PLANK_LEN)))
     out.append(sprite("seesaw-pivot", seesaw_pivot_shapes(PIVOT_H), 0.9, PIVOT_H + 0.1))
