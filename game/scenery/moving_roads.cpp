@@ -74,6 +74,7 @@ void SlidingRoadScript::Describe(hy::Fields& f) {
     f.Field("Travel", Travel);
     f.Field("Speed", Speed);
     f.Field("Pause", Pause);
+    f.Field("Acceleration", Acceleration);
     f.Field("Active", Active);
     f.Field("TowardsFarEnd", TowardsFarEnd);
     f.Handler("Activate", &SlidingRoadScript::Activate);
@@ -94,16 +95,26 @@ void SlidingRoadScript::OnPhysicsStep() {
     if (!rb) return;
     const float length = Travel.Length();
     if (!Active || length <= 0.0f) {
+        speed_ = 0.0f;
         MoveKinematicTo(*rb, rb->position());
         return;
     }
     if (waitSteps_ > 0) {
         --waitSteps_;
     } else {
-        progress_ += (TowardsFarEnd ? Speed : -Speed) * hy::Time::fixedDeltaTime;
-        if (progress_ >= length || progress_ <= 0.0f) {
-            progress_ = std::clamp(progress_, 0.0f, length);
+        const float dt = hy::Time::fixedDeltaTime;
+        const float remaining = TowardsFarEnd ? length - progress_ : progress_;
+        // Slow down in time to stop at the end; a crawl at the very end still arrives.
+        const bool braking = Acceleration > 0.0f && remaining <= speed_ * speed_ / (2.0f * Acceleration);
+        if (Acceleration <= 0.0f) speed_ = Speed;
+        else if (braking) speed_ = std::max(speed_ - Acceleration * dt, 0.05f);
+        else speed_ = std::min(speed_ + Acceleration * dt, Speed);
+        const float step = std::min(speed_ * dt, remaining);
+        progress_ += TowardsFarEnd ? step : -step;
+        if (step >= remaining) {
+            progress_ = TowardsFarEnd ? length : 0.0f;
             TowardsFarEnd = !TowardsFarEnd;
+            speed_ = 0.0f;
             waitSteps_ = StepsFor(Pause);
         }
     }

@@ -52,8 +52,9 @@ private:
 };
 
 /// A platform (kinematic body) that travels from its scene position to that position
-/// plus Travel and back at Speed metres per second, waiting Pause seconds at each end.
-/// While Active is off it stops where it is.
+/// plus Travel and back at Speed metres per second, speeding up and slowing down at
+/// Acceleration (so that what rides on it is not jerked off), and waiting Pause seconds at
+/// each end. While Active is off it stops where it is.
 class SlidingRoadScript final : public hy::Behaviour {
     HY_COMPONENT(SlidingRoadScript)
 public:
@@ -65,6 +66,8 @@ public:
     /// Travel speed, m/s; the wait at each end, seconds of game time.
     float Speed = 1.2f;
     float Pause = 2.0f;
+    /// Speeding up and slowing down, m/s^2.
+    float Acceleration = 1.5f;
     /// The platform moves.
     bool Active = true;
     /// Heading for the far end (otherwise for the start end).
@@ -85,6 +88,7 @@ private:
     hy::Ref<hy::Rigidbody> body_;
     hy::Vec2 start_{};
     float progress_ = 0.0f;
+    float speed_ = 0.0f;
     int waitSteps_ = 0;
 };
 

@@ -107,13 +107,14 @@ TEST_F(MechanismsTest, MovingRoadsMoveTheirBodiesAlongTheirPaths) {
     const float y0 = Body("Plank0").position().y, y3 = Body("Plank3").position().y;
     EXPECT_GT(std::fabs(y0 - y3), 0.05f) << "the planks are out of phase";
 
-    // 2 s of waiting (100 steps), then 8 m at 1.2 m/s (334 steps).
-    Steps(440 - (hy::Time::fixedStepCount - stepsAtStart));
+    // 2 s of waiting (100 steps), then 8 m at up to 1.2 m/s, speeding up and slowing down
+    // at 1.5 m/s^2 (373 steps).
+    Steps(500 - (hy::Time::fixedStepCount - stepsAtStart));
     EXPECT_NEAR(sliding->Progress(), 8.0f, 1e-3f);
     EXPECT_NEAR(Body("Platform").position().x, 28.0f, 1e-3f);
     EXPECT_NEAR(T("rider").Position().x, 28.0f, 0.2f) << "carried along";
     EXPECT_FALSE(sliding->TowardsFarEnd);
-    Steps(440);
+    Steps(480);
     EXPECT_NEAR(sliding->Progress(), 0.0f, 1e-3f);
     EXPECT_NEAR(T("rider").Position().x, 20.0f, 0.3f);
     sliding->Deactivate();
