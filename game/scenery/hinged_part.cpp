@@ -2,21 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/level/lap_time_manager.h"
 #include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
+#include "platform/app/time.h"
 #include "platform/physics/physics.h"
 
 namespace game {
 namespace {
 
-// Motor speed per degree still to go, 1/s: the part slows down over its last degrees
-// instead of hitting its limit at full speed.
+// Turning speed per degree still to go, 1/s: the part slows down over its last degrees.
 constexpr float kApproachRate = 4.0f;
 constexpr float kRestTolerance = 0.5f;  // degrees
 
-const HingedPartDefaults kBridgeDefaults{75.0f, 0.0f, 25.0f};
+// The drawbridge stands raised in its prefab and is lowered clockwise.
+const HingedPartDefaults kBridgeDefaults{0.0f, -72.0f, 25.0f};
 const HingedPartDefaults kBarrierDefaults{0.0f, 80.0f, 60.0f};
 
 }  // namespace
@@ -25,7 +27,7 @@ HingedPartScript::HingedPartScript(const HingedPartDefaults& d)
     : ClosedAngle(d.closedAngle), OpenAngle(d.openAngle), Speed(d.speed) {}
 
 void HingedPartScript::Describe(hy::Fields& f) {
-    f.Field("Hinge", Hinge);
+    f.Field("Part", Part);
     f.Field("ClosedAngle", ClosedAngle);
     f.Field("OpenAngle", OpenAngle);
     f.Field("Speed", Speed);
@@ -37,16 +39,20 @@ void HingedPartScript::Describe(hy::Fields& f) {
 
 void HingedPartScript::OnCreate() {
     if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
-    if (hy::HingeJoint* hinge = Hinge.Get()) {
-        hinge->SetLimits({std::min(ClosedAngle, OpenAngle), std::max(ClosedAngle, OpenAngle)});
-        hinge->SetUseLimits(true);
-        hinge->SetUseMotor(true);
-    }
+}
+
+void HingedPartScript::OnStart() {
+    if (hy::GameObject* part = Part.Get()) sceneRotation_ = part->transform().Rotation();
+}
+
+hy::Rigidbody* HingedPartScript::PartBody() const {
+    hy::GameObject* part = Part.Get();
+    return part ? part->GetComponent<hy::Rigidbody>() : nullptr;
 }
 
 float HingedPartScript::Angle() const {
-    const hy::HingeJoint* hinge = Hinge.Get();
-    return hinge ? hinge->jointAngle() : 0.0f;
+    const hy::Rigidbody* rb = PartBody();
+    return rb ? rb->rotation() - sceneRotation_ : 0.0f;
 }
 
 bool HingedPartScript::AtRest() const {
@@ -54,14 +60,16 @@ bool HingedPartScript::AtRest() const {
 }
 
 void HingedPartScript::OnPhysicsStep() {
-    hy::HingeJoint* hinge = Hinge.Get();
-    if (!hinge) return;
+    hy::Rigidbody* rb = PartBody();
+    if (!rb) return;
     if (!IsOpen && WantsOpen()) IsOpen = true;
-    const float wanted = IsOpen ? OpenAngle : ClosedAngle;
-    const float speed = std::clamp((wanted - hinge->jointAngle()) * kApproachRate, -Speed, Speed);
-    hy::JointMotor m = hinge->motor();
-    m.motorSpeed = speed;
-    hinge->SetMotor(m);
+    const float dt = hy::Time::fixedDeltaTime;
+    const float togo = (IsOpen ? OpenAngle : ClosedAngle) - Angle();
+    float speed = std::clamp(togo * kApproachRate, -Speed, Speed);
+    // The last bit in one step, so the part stops exactly on its angle.
+    if (std::fabs(togo) <= std::max(std::fabs(speed) * dt, kRestTolerance)) speed = togo / dt;
+    rb->SetVelocity({0.0f, 0.0f});
+    rb->SetAngularVelocity(speed);
 }
 
 MovableBridgePartScript::MovableBridgePartScript() : HingedPartScript(kBridgeDefaults) {}
@@ -73,6 +81,20 @@ LevelBarrierScript::LevelBarrierScript() : HingedPartScript(kBarrierDefaults) {}
 void LevelBarrierScript::Describe(hy::Fields& f) {
     HingedPartScript::Describe(f);
     f.Field("OpenWhenLoaded", OpenWhenLoaded);
+}
+
+void LevelBarrierScript::OnPhysicsStep() {
+    HingedPartScript::OnPhysicsStep();
+    hy::Rigidbody* boom = PartBody();
+    if (!boom) return;
+    const float halfWay = 0.5f * (ClosedAngle + OpenAngle);
+    const bool pastHalfWay = OpenAngle > ClosedAngle ? Angle() > halfWay : Angle() < halfWay;
+    if (blocks_ != !pastHalfWay) {
+        blocks_ = !pastHalfWay;
+        std::vector<hy::Collider*> colliders;
+        boom->gameObject()->GetComponents(colliders);
+        for (hy::Collider* c : colliders) c->SetEnabled(blocks_);
+    }
 }
 
 bool LevelBarrierScript::WantsOpen() const {

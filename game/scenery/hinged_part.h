@@ -10,7 +10,7 @@
 #include "platform/core/object.h"
 
 namespace hy {
-class HingeJoint;
+class Rigidbody;
 }
 
 namespace game {
@@ -25,18 +25,18 @@ struct HingedPartDefaults {
     float speed;        // degrees per second
 };
 
-/// A part on a hinge. `Hinge` sits on a static post and connects the swinging part, so
-/// its angle is the part's counter-clockwise turn from its pose in the scene. At creation
-/// the hinge's limits are set to the closed..open range; each physics step its motor
-/// (maximum torque as the scene sets it) turns the part towards the wanted angle at
-/// `Speed` degrees per second, slowing down over the last degrees.
+/// A part that turns about its own origin (the hinge): `Part` carries a kinematic
+/// Rigidbody, and its angle is its counter-clockwise turn from its pose in the scene. Each
+/// physics step it turns towards the wanted angle at `Speed` degrees per second, slowing
+/// down over the last degrees and stopping exactly there. Being kinematic it is not
+/// pushed by what lies on it or runs into it, whatever their weight.
 class HingedPartScript : public hy::Behaviour {
 public:
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
     hy::Ref<LapTimeManagerScript> LapTimeManager;
-    /// The hinge from the post to the part (scene data).
-    hy::Ref<hy::HingeJoint> Hinge;
+    /// The turning part, with a kinematic Rigidbody whose origin is the hinge (scene data).
+    hy::Ref<hy::GameObject> Part;
     /// Angles of the part when closed (blocking the way) and open, degrees
     /// counter-clockwise from its pose in the scene.
     float ClosedAngle = 0.0f, OpenAngle = 0.0f;
@@ -47,13 +47,14 @@ public:
 
     void Describe(hy::Fields& f) override;
     void OnCreate() override;
+    void OnStart() override;
     void OnPhysicsStep() override;
 
     /// Handlers for level buttons and other mechanisms.
     void Open() { IsOpen = true; }
     void Close() { IsOpen = false; }
     void Toggle() { IsOpen = !IsOpen; }
-    /// The part's angle now, degrees (0 without a hinge).
+    /// The part's angle now, degrees (0 without a part).
     float Angle() const;
     /// Within half a degree of the wanted angle.
     bool AtRest() const;
@@ -62,6 +63,10 @@ protected:
     explicit HingedPartScript(const HingedPartDefaults& d);
     /// A further reason to open, asked each physics step (none by default).
     virtual bool WantsOpen() const { return false; }
+    hy::Rigidbody* PartBody() const;
+
+private:
+    float sceneRotation_ = 0.0f;
 };
 
 /// A drawbridge deck: closed is raised (the way is cut), open is lowered across the gap.
@@ -76,6 +81,8 @@ public:
 /// A barrier boom across the road: closed is down, open is raised. Besides its handlers
 /// it opens by itself once every item of the level is in the load area of
 /// `OpenWhenLoaded`, when that vehicle is set (a gate that lets loaded trucks through).
+/// The raised boom stands beside the road: once it is more than half-way up its
+/// colliders are off, so vehicles pass its post; lowered past half-way they are on again.
 class LevelBarrierScript final : public HingedPartScript {
     HY_COMPONENT(LevelBarrierScript)
 public:
@@ -84,9 +91,15 @@ public:
 
     LevelBarrierScript();
     void Describe(hy::Fields& f) override;
+    void OnPhysicsStep() override;
+    /// The boom blocks the road (its colliders are on).
+    bool Blocks() const { return blocks_; }
 
 protected:
     bool WantsOpen() const override;
+
+private:
+    bool blocks_ = true;
 };
 
 }  // namespace game

@@ -481,19 +481,17 @@ RAISED = 72.0
 
 
 def movable_bridge_prefab():
-    # The deck stands raised in the prefab (turned RAISED degrees about its hinge); opening
-    # lowers it clockwise to lie flat to the right of the post.
+    # The deck stands raised in the prefab (turned RAISED degrees about its hinge, the
+    # deck's origin); opening lowers it clockwise to lie flat to the right of the post.
     return {"name": "MovableBridge", "components": [
-        {"type": "MovableBridgePartScript", "Hinge": "Post", "ClosedAngle": 0, "OpenAngle": -RAISED, "Speed": 25}],
+        {"type": "MovableBridgePartScript", "Part": "Deck", "ClosedAngle": 0, "OpenAngle": -RAISED, "Speed": 25}],
         "children": [
             {"name": "Post", "components": [
                 {"type": "Rigidbody", "bodyType": "static"},
                 {"type": "BoxCollider", "size": [0.5, 1.8], "offset": [0, -0.9]},
-                {"type": "SpriteRenderer", "sprite": "drawbridge-post", "sortingOrder": 6},
-                {"type": "HingeJoint", "connectedBody": "Deck", "anchor": [0, 0], "useMotor": True,
-                 "maxMotorTorque": 4000}]},
+                {"type": "SpriteRenderer", "sprite": "drawbridge-post", "sortingOrder": 6}]},
             {"name": "Deck", "layer": "Ground", "rotation": RAISED, "components": [
-                {"type": "Rigidbody", "mass": 50.0, "useAutoMass": False, "angularDrag": 0.5},
+                {"type": "Rigidbody", "bodyType": "kinematic"},
                 {"type": "BoxCollider", "size": P(DECK_LEN, 0.3), "offset": P(DECK_LEN / 2, 0), "friction": 0.9},
                 {"type": "SpriteRenderer", "sprite": "drawbridge-deck", "sortingOrder": 5}]}]}
 
@@ -503,15 +501,11 @@ ARM_LEN = 3.8
 
 def level_barrier_prefab():
     return {"name": "LevelBarrier", "components": [
-        {"type": "LevelBarrierScript", "Hinge": "Post", "ClosedAngle": 0, "OpenAngle": 80, "Speed": 60}],
+        {"type": "LevelBarrierScript", "Part": "Arm", "ClosedAngle": 0, "OpenAngle": 80, "Speed": 60}],
         "children": [
-            {"name": "Post", "components": [
-                {"type": "Rigidbody", "bodyType": "static"},
-                {"type": "SpriteRenderer", "sprite": "barrier-post", "sortingOrder": 8},
-                {"type": "HingeJoint", "connectedBody": "Arm", "anchor": [0, 1.0], "useMotor": True,
-                 "maxMotorTorque": 3000}]},
+            {"name": "Post", "components": [{"type": "SpriteRenderer", "sprite": "barrier-post", "sortingOrder": 8}]},
             {"name": "Arm", "position": [0, 1.0], "components": [
-                {"type": "Rigidbody", "mass": 12.0, "useAutoMass": False, "angularDrag": 0.5},
+                {"type": "Rigidbody", "bodyType": "kinematic"},
                 {"type": "BoxCollider", "size": P(ARM_LEN, 0.16), "offset": P(ARM_LEN / 2 + 0.1, 0)},
                 {"type": "SpriteRenderer", "sprite": "barrier-arm", "sortingOrder": 9}]}]}
 

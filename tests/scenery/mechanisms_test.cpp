@@ -50,12 +50,15 @@ TEST_F(MechanismsTest, LevelButtonsOpenWhatTheyAreBoundTo) {
             EXPECT_NEAR(barrier->Angle(), 80.0f, 1.0f) << "raised";
             EXPECT_NEAR(Find("barrier")->FindChild("Arm")->transform().Rotation(), 80.0f, 1.0f);
         }
+        EXPECT_EQ(barrier->Blocks(), !c.pressed);
+        EXPECT_EQ(Find("barrier")->FindChild("Arm")->GetComponent<hy::Collider>()->enabled(), !c.pressed);
         MoveTo("crate", -6, 0.5f);
         Frames(60);
         EXPECT_EQ(button->IsPressed, c.pressed && c.latching);
         EXPECT_EQ(barrier->IsOpen, c.pressed && c.latching);
         if (!barrier->IsOpen) {
             EXPECT_NEAR(barrier->Angle(), 0.0f, 1.0f);
+            EXPECT_TRUE(barrier->Blocks()) << "down again";
         }
     }
 }
