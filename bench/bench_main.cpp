@@ -49,6 +49,7 @@ constexpr float kStep = 0.02f;
 constexpr int kPhysicsSteps = 250;  // 5 s of game time from the level's first frame
 constexpr double kFrameBudgetMs = 1000.0 / 30.0;
 constexpr int kMenuStarts = 5;
+constexpr int kPhysicsRepetitions = 5;
 
 fs::path gScratch;
 bool gHaveDisplay = false;
@@ -280,6 +281,10 @@ class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            // Of repeated runs the median stands (a busy machine makes single runs noisy).
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            if (r.run_type == Run::RT_Iteration && r.repetitions > 1) continue;
             Figures f;
             f.ok = !r.error_occurred;
             f.msPerIteration = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
@@ -345,10 +350,11 @@ int main(int argc, char** argv) {
     for (const std::string& level : levels) {
         for (const bool awake : {false, true}) {
             const std::string suffix = awake ? "/awake" : "/settle";
-            benchmark::RegisterBenchmark(("Physics/layer/" + level + suffix).c_str(), PhysicsSteps, level, false, awake)
-                ->Unit(benchmark::kMillisecond)->UseRealTime();
-            benchmark::RegisterBenchmark(("Physics/bare/" + level + suffix).c_str(), PhysicsSteps, level, true, awake)
-                ->Unit(benchmark::kMillisecond)->UseRealTime();
+            for (const bool bare : {false, true})
+                benchmark::RegisterBenchmark(("Physics/" + std::string(bare ? "bare/" : "layer/") + level + suffix).c_str(),
+                                             PhysicsSteps, level, bare, awake)
+                    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kPhysicsRepetitions)
+                    ->MinTime(0.2)->DisplayAggregatesOnly(true);
         }
     }
     for (const std::string& level : levels)
