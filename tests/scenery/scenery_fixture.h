@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/app/replay.h"
 #include "tests/level/level_fixture.h"
 
 namespace scenery_tests {
@@ -58,6 +59,26 @@ protected:
     }
     hy::Rigidbody& Body(const std::string& name) { return *Find(name)->GetComponent<hy::Rigidbody>(); }
     bool FailDialogShown() { return Get<hy::Image>("DlgFailBG")->enabled(); }
+
+    // Replays, played as the headless runner plays them (1/30 s a frame) -----------------
+    /// Enters the replay's scene (data/replays/NAME.replay) and feeds its events.
+    void StartReplay(const std::string& name) {
+        std::string error;
+        ASSERT_TRUE(hy::Replay::ReadFile(hy::SceneLoader::DataRoot() + "/replays/" + name + ".replay", replay_, error))
+            << error;
+        ASSERT_TRUE(app_->EnterScene(replay_.scene, error)) << error;
+        app_->SetEventSource([this](int64_t frame, std::vector<hy::InputEvent>& out) { replay_.EventsFor(frame, out); });
+    }
+    /// Runs replay frames until `frame` or a result.
+    void RunTo(int64_t frame) {
+        while (hy::Time::frameCount < frame && app_->result().kind == hy::RunResult::Kind::None) Frames(1);
+    }
+    /// Runs until the level reports its result (at most `maxFrames` more frames).
+    hy::RunResult::Kind RunToResult(int64_t maxFrames = 3000) {
+        RunTo(hy::Time::frameCount + maxFrames);
+        return app_->result().kind;
+    }
+    hy::Replay replay_;
 };
 
 }  // namespace scenery_tests
