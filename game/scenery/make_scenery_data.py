@@ -576,10 +576,13 @@ def water_prefab():
     w, d = 10.0, 2.0
     return {"name": "Water", "layer": "Trigger", "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": P(w, d + 0.3), "offset": P(0, -d / 2 + 0.15)},
-        {"type": "WaterScript", "Width": w, "Depth": d, "Body": "Body", "Surface": "Surface"}],
+        {"type": "WaterScript", "Width": w, "Depth": d, "Body": "Body", "Front": "Front", "Surface": "Surface"}],
         "children": [
+            # Behind the ground (-10): the ground hides it outside the hollow.
             {"name": "Body", "components": [
-                {"type": "LineStrip", "useWorldSpace": False, "width": d, "color": "#2a78c27a", "sortingOrder": 30}]},
+                {"type": "LineStrip", "useWorldSpace": False, "width": d, "color": "#2f73b8", "sortingOrder": -11}]},
+            {"name": "Front", "components": [
+                {"type": "LineStrip", "useWorldSpace": False, "width": d, "color": "#3f8fd844", "sortingOrder": 30}]},
             {"name": "Surface", "components": [
                 {"type": "LineStrip", "useWorldSpace": False, "width": 0.08, "color": "#d9f2ffd0",
                  "sortingOrder": 31}]}]}

@@ -24,6 +24,7 @@ void WaterScript::Describe(hy::Fields& f) {
     f.Field("Drag", Drag);
     f.Field("AngularDrag", AngularDrag);
     f.Field("Body", Body);
+    f.Field("Front", Front);
     f.Field("Surface", Surface);
     f.Field("SurfacePoints", SurfacePoints);
 }
@@ -100,24 +101,26 @@ void WaterScript::OnTriggerStay(hy::Collider& other) {
 }
 
 void WaterScript::DrawBands() {
-    const int n = std::max<int32_t>(SurfacePoints, 2);
-    hy::LineStrip* body = Body.Get();
-    hy::LineStrip* surface = Surface.Get();
-    // Both bands are in the water object's space (useWorldSpace off).
-    if (body) {
-        body->useWorldSpace = false;
-        body->width = Depth;
-        body->points.resize(static_cast<size_t>(n));
+    const auto n = static_cast<size_t>(std::max<int32_t>(SurfacePoints, 2));
+    // All bands are in the water object's space (useWorldSpace off).
+    hy::LineStrip* bands[2] = {Body.Get(), Front.Get()};
+    for (hy::LineStrip* band : bands) {
+        if (!band) continue;
+        band->useWorldSpace = false;
+        band->width = Depth;
+        band->points.resize(n);
     }
+    hy::LineStrip* surface = Surface.Get();
     if (surface) {
         surface->useWorldSpace = false;
-        surface->points.resize(static_cast<size_t>(n));
+        surface->points.resize(n);
     }
-    for (int i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const float x = -Width * 0.5f + Width * static_cast<float>(i) / static_cast<float>(n - 1);
         const float y = WaveAt(x);
-        if (body) body->points[static_cast<size_t>(i)] = {x, y - Depth * 0.5f};
-        if (surface) surface->points[static_cast<size_t>(i)] = {x, y};
+        for (hy::LineStrip* band : bands)
+            if (band) band->points[i] = {x, y - Depth * 0.5f};
+        if (surface) surface->points[i] = {x, y};
     }
 }
 

@@ -38,9 +38,11 @@ public:
     float Density = 20.0f;
     /// Drag per square metre under water: N per m/s, and N*m per radian per second.
     float Drag = 30.0f, AngularDrag = 10.0f;
-    /// The drawn water body (a band as wide as the water is deep) and the bright
-    /// surface line; their points are written each frame (scene data, may be none).
-    hy::Ref<hy::LineStrip> Body, Surface;
+    /// The drawn water: Body, a band as deep as the water, drawn behind the ground so that
+    /// it fills only the hollow; Front, the same band half transparent in front of what
+    /// swims in it; and the bright Surface line. Their points are written each frame
+    /// (scene data, each may be none).
+    hy::Ref<hy::LineStrip> Body, Front, Surface;
     /// Points along each drawn band.
     int32_t SurfacePoints = 48;
 

@@ -6,7 +6,7 @@ haulyard_test(scenery_tests
   ${CMAKE_CURRENT_LIST_DIR}/replays_test.cpp
 )
 # The mechanism test scenes' replays through the real runner: each reaches its goal headless.
-foreach(scene IN ITEMS TestOutlines TestExplosives TestBridge TestSeesaw TestRoads TestBarrier TestStoneWall)
+foreach(scene IN ITEMS TestOutlines TestExplosives TestBridge TestSeesaw TestRoads TestBarrier TestStoneWall TestWater)
   add_test(NAME scenery.${scene}Headless
            COMMAND haulyard --headless --replay data/replays/${scene}.replay --max-seconds 90
                    --prefs ${CMAKE_CURRENT_BINARY_DIR}/scenery-${scene}-prefs.json
