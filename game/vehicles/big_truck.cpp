@@ -36,14 +36,14 @@ constexpr HintRow kBigTruckFlippedHints[] = {
 
 }  // namespace
 
-const RoadVehicleSpec kBigTruckSpec{vehicle_id::kBigTruck, 6.5f, 200.0f, 0.75f, HandbrakeKind::Toggle,
+const RoadVehicleTraits kBigTruckTraits{vehicle_id::kBigTruck, 6.5f, 200.0f, 0.75f, HandbrakeKind::Toggle,
                                     false, -1.0f, true, kBigTruckTuning, kBigTruckHints};
-const RoadVehicleSpec kBigTruckFlippedSpec{vehicle_id::kBigTruck + vehicle_id::kFlippedOffset,
+const RoadVehicleTraits kBigTruckFlippedTraits{vehicle_id::kBigTruck + vehicle_id::kFlippedOffset,
                                            6.5f, 200.0f, 0.75f, HandbrakeKind::Toggle,
                                            false, +1.0f, false, kBigTruckFlippedTuning,
                                            kBigTruckFlippedHints};
 
-BigTruckScript::BigTruckScript() : BigTruckBaseScript(kBigTruckSpec) {}
-BigTruckFlippedScript::BigTruckFlippedScript() : BigTruckBaseScript(kBigTruckFlippedSpec) {}
+BigTruckScript::BigTruckScript() : BigTruckBaseScript(kBigTruckTraits) {}
+BigTruckFlippedScript::BigTruckFlippedScript() : BigTruckBaseScript(kBigTruckFlippedTraits) {}
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
     BigTruckFlippedScript();
 };
 
-extern const RoadVehicleSpec kBigTruckSpec;
-extern const RoadVehicleSpec kBigTruckFlippedSpec;
+extern const RoadVehicleTraits kBigTruckTraits;
+extern const RoadVehicleTraits kBigTruckFlippedTraits;
 
 }  // namespace game

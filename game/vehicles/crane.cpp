@@ -30,12 +30,12 @@ constexpr int32_t kWireDistanceAtStart = 21;
 
 }  // namespace
 
-const CraneSpec kCraneWithHookSpec{vehicle_id::kCraneWithHook, kCraneTuning};
-const CraneSpec kCraneWithHookFlippedSpec{vehicle_id::kCraneWithHook + vehicle_id::kFlippedOffset,
+const CraneTraits kCraneWithHookTraits{vehicle_id::kCraneWithHook, kCraneTuning};
+const CraneTraits kCraneWithHookFlippedTraits{vehicle_id::kCraneWithHook + vehicle_id::kFlippedOffset,
                                           kCraneFlippedTuning};
 
-CraneWithHookScript::CraneWithHookScript() : CraneWithHookBaseScript(kCraneWithHookSpec) {}
-CraneWithHookFlippedScript::CraneWithHookFlippedScript() : CraneWithHookBaseScript(kCraneWithHookFlippedSpec) {}
+CraneWithHookScript::CraneWithHookScript() : CraneWithHookBaseScript(kCraneWithHookTraits) {}
+CraneWithHookFlippedScript::CraneWithHookFlippedScript() : CraneWithHookBaseScript(kCraneWithHookFlippedTraits) {}
 
 void CraneWithHookBaseScript::Describe(hy::Fields& f) {
     BaseCarScript::Describe(f);
@@ -49,7 +49,7 @@ void CraneWithHookBaseScript::Describe(hy::Fields& f) {
 
 void CraneWithHookBaseScript::OnCreate() {
     BaseCarScript::OnCreate();
-    Id = spec_.id;
+    Id = traits_.id;
     HorizontalSpeed = 5.0f;
     HookMovementSpeed = 0.06f;
     horizontalSpeedInc = 0.2f;
@@ -60,7 +60,7 @@ void CraneWithHookBaseScript::OnCreate() {
 void CraneWithHookBaseScript::OnStart() {
     WireDistance = kWireDistanceAtStart;
     const int32_t world = World(), level = Level();
-    for (const CraneTuningRow& row : spec_.tuning) {
+    for (const CraneTuningRow& row : traits_.tuning) {
         if (!RowMatches(row.world, row.levels, world, level)) continue;
         if (row.wireDistance) WireDistance = *row.wireDistance;
         if (row.hookMovementSpeed) HookMovementSpeed = *row.hookMovementSpeed;

@@ -5,7 +5,7 @@
 // Items are taken and let go by the hook grab on the hook (game/vehicles/hook_grab.h),
 // which also raises GrabIsCollidingPreventDistanceMovement while the hook touches
 // something. One implementation (CraneWithHookBaseScript) serves both classes; they
-// differ only by their CraneSpec row (Id and level overrides).
+// differ only by their CraneTraits row (Id and level overrides).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -31,7 +31,7 @@ struct CraneTuningRow {
 };
 
 /// The differences between the two cranes.
-struct CraneSpec {
+struct CraneTraits {
     int32_t id;
     std::span<const CraneTuningRow> tuning;
 };
@@ -86,7 +86,7 @@ public:
     bool* HookContactFlag() override { return &GrabIsCollidingPreventDistanceMovement; }
 
     /// This class's row of differences.
-    const CraneSpec& spec() const { return spec_; }
+    const CraneTraits& traits() const { return traits_; }
 
     /// Released trolley: above this speed (m/s) it decays by kTrolleyDecay per step,
     /// at or below it stops at once.
@@ -94,13 +94,13 @@ public:
     static constexpr float kTrolleyDecay = 0.9f;
 
 protected:
-    explicit CraneWithHookBaseScript(const CraneSpec& spec) : spec_(spec) {}
+    explicit CraneWithHookBaseScript(const CraneTraits& traits) : traits_(traits) {}
     /// Controls, then the trolley ramp, then the wire.
     void StepWithInput() override;
 
 private:
     void MoveTrolley();
-    const CraneSpec& spec_;
+    const CraneTraits& traits_;
 };
 
 /// Crane with hook, jib to the right.
@@ -117,8 +117,8 @@ public:
     CraneWithHookFlippedScript();
 };
 
-extern const CraneSpec kCraneWithHookSpec;
-extern const CraneSpec kCraneWithHookFlippedSpec;
+extern const CraneTraits kCraneWithHookTraits;
+extern const CraneTraits kCraneWithHookFlippedTraits;
 
 /// The older crane: a hoist only (no trolley, drive or grab), not a catalogue vehicle.
 /// The level controller never switches it; its InputEnabled is scene data. It reads the

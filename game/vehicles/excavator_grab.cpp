@@ -24,16 +24,16 @@ const ControlPair kArm1Controls{&TM::BtnLeftPanelUpTouched, &TM::BtnLeftPanelDow
 const ControlPair kArm2Controls{&TM::BtnCircleUpTouched, &TM::BtnCircleDownTouched, "up", "down"};
 const ControlPair kGrabControls{&TM::BtnCircleRightTouched, &TM::BtnCircleLeftTouched, "right", "left"};
 
-const ExcavatorSpec kExcavatorWithGrabSpec{
+const ExcavatorTraits kExcavatorWithGrabTraits{
     vehicle_id::kExcavatorWithGrab, 6.0f, 90.0f, 0.75f, 12.0f, 20.0f, 30.0f, true,
     kArm1Controls, kArm2Controls, kGrabControls, -1.0f, -1.0f, -1.0f, kGrabTuning};
-const ExcavatorSpec kExcavatorWithGrabFlippedSpec{
+const ExcavatorTraits kExcavatorWithGrabFlippedTraits{
     vehicle_id::kExcavatorWithGrab + vehicle_id::kFlippedOffset, 6.0f, 90.0f, 0.75f, 12.0f, 20.0f, 30.0f, true,
     kArm1Controls, kArm2Controls, kGrabControls, +1.0f, +1.0f, -1.0f, kGrabFlippedTuning};
 
-ExcavatorWithGrabScript::ExcavatorWithGrabScript() : ExcavatorBaseScript(kExcavatorWithGrabSpec) {}
+ExcavatorWithGrabScript::ExcavatorWithGrabScript() : ExcavatorBaseScript(kExcavatorWithGrabTraits) {}
 ExcavatorWithGrabFlippedScript::ExcavatorWithGrabFlippedScript()
-    : ExcavatorBaseScript(kExcavatorWithGrabFlippedSpec) {}
+    : ExcavatorBaseScript(kExcavatorWithGrabFlippedTraits) {}
 
 // The family -------------------------------------------------------------------------------
 
@@ -48,14 +48,14 @@ void ExcavatorBaseScript::Describe(hy::Fields& f) {
 
 void ExcavatorBaseScript::OnCreate() {
     BaseCarScript::OnCreate();
-    Id = spec_.id;
-    TopSpeed = spec_.topSpeed;
-    Torque = spec_.torque;
-    BrakeForce = spec_.brakeForce;
+    Id = traits_.id;
+    TopSpeed = traits_.topSpeed;
+    Torque = traits_.torque;
+    BrakeForce = traits_.brakeForce;
     torqueMult = 1.0f;
-    SpeedArm1 = spec_.speedArm1;
-    SpeedArm2 = spec_.speedArm2;
-    SpeedGrab = spec_.speedGrab;
+    SpeedArm1 = traits_.speedArm1;
+    SpeedArm2 = traits_.speedArm2;
+    SpeedGrab = traits_.speedGrab;
     CameraTarget = Car;
     hingeArm1 = Arm1 ? Arm1->GetComponent<hy::HingeJoint>() : nullptr;
     hingeArm2 = Arm2 ? Arm2->GetComponent<hy::HingeJoint>() : nullptr;
@@ -65,7 +65,7 @@ void ExcavatorBaseScript::OnCreate() {
 void ExcavatorBaseScript::OnStart() {
     ApplyCenterOfMass();
     const int32_t world = World(), level = Level();
-    for (const ExcavatorTuningRow& row : spec_.tuning) {
+    for (const ExcavatorTuningRow& row : traits_.tuning) {
         if (!RowMatches(row.world, row.levels, world, level)) continue;
         if (row.topSpeed) TopSpeed = *row.topSpeed;
         if (row.torque) Torque = torqueMult * *row.torque;
@@ -99,14 +99,14 @@ void ExcavatorBaseScript::StepWithInput() {
     auto read = [tm](TouchFlag flag, const char* key) { return ReadControl(tm && tm->*flag, key); };
     Left = read(&TM::BtnLeftTouched, "a");
     Right = read(&TM::BtnRightTouched, "d");
-    Arm1Up = read(spec_.arm1.up, spec_.arm1.upKey);
-    Arm1Down = read(spec_.arm1.down, spec_.arm1.downKey);
-    Arm2Up = read(spec_.arm2.up, spec_.arm2.upKey);
-    Arm2Down = read(spec_.arm2.down, spec_.arm2.downKey);
-    GrabUp = read(spec_.grab.up, spec_.grab.upKey);
-    GrabDown = read(spec_.grab.down, spec_.grab.downKey);
+    Arm1Up = read(traits_.arm1.up, traits_.arm1.upKey);
+    Arm1Down = read(traits_.arm1.down, traits_.arm1.downKey);
+    Arm2Up = read(traits_.arm2.up, traits_.arm2.upKey);
+    Arm2Down = read(traits_.arm2.down, traits_.arm2.downKey);
+    GrabUp = read(traits_.grab.up, traits_.grab.upKey);
+    GrabDown = read(traits_.grab.down, traits_.grab.downKey);
 
-    if (spec_.handbrake) {
+    if (traits_.handbrake) {
         Handbrake = read(&TM::BtnHandbrakeTouched, "h");
         HandbrakeToggle(Handbrake, TouchIdCheckHandbrake);
         DriveWithHandbrake(Left, Right);
@@ -114,9 +114,9 @@ void ExcavatorBaseScript::StepWithInput() {
         Drive(Left, Right);
     }
 
-    const float arm1 = spec_.arm1UpSign * SpeedArm1;
-    const float arm2 = spec_.arm2UpSign * SpeedArm2;
-    const float grab = spec_.grabUpSign * SpeedGrab;
+    const float arm1 = traits_.arm1UpSign * SpeedArm1;
+    const float arm2 = traits_.arm2UpSign * SpeedArm2;
+    const float grab = traits_.grabUpSign * SpeedGrab;
     SetMotorSpeed(hingeArm1.Get(), UpDownSpeed(Arm1Up, Arm1Down, arm1, -arm1));
     MoveArm2(UpDownSpeed(Arm2Up, Arm2Down, arm2, -arm2));
     MoveGrab(UpDownSpeed(GrabUp, GrabDown, grab, -grab));

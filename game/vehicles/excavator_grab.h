@@ -4,7 +4,7 @@
 // ExcavatorBaseScript is the one implementation of the whole family: the excavator with
 // grab (here), with hook (excavator_hook.h), with telescopic arm (excavator_telescope.h)
 // and with wrecking ball (excavator_wrecking_ball.h), each with its flipped twin. A class
-// differs from the others only by its ExcavatorSpec row: constants, handbrake, which
+// differs from the others only by its ExcavatorTraits row: constants, handbrake, which
 // controls work which joint with which sign, and its level tuning table; the telescope
 // and the wrecking ball add their own third part (a slider, a rope) on top.
 //
@@ -43,7 +43,7 @@ struct ExcavatorTuningRow {
 };
 
 /// The differences between the excavator classes.
-struct ExcavatorSpec {
+struct ExcavatorTraits {
     int32_t id;
     float topSpeed, torque, brakeForce;
     /// Motor speed magnitudes of boom, stick and end piece (degrees/s; the telescope's
@@ -82,7 +82,7 @@ public:
     int32_t TouchIdCheckHandbrake = 0;
 
     // Set in code -----------------------------------------------------------------------
-    /// Motor speed magnitudes of boom, stick and end piece (see ExcavatorSpec).
+    /// Motor speed magnitudes of boom, stick and end piece (see ExcavatorTraits).
     float SpeedArm1 = 0.0f, SpeedArm2 = 0.0f, SpeedGrab = 0.0f;
     /// The hinge joints found at creation on Arm1, Arm2 (null for the telescope's
     /// slider) and Grab (null for the wrecking ball).
@@ -101,10 +101,10 @@ public:
     /// motor at speed 0: the arm holds where it is.
     void DisableAllMovements() override;
 
-    const ExcavatorSpec& spec() const { return spec_; }
+    const ExcavatorTraits& traits() const { return traits_; }
 
 protected:
-    explicit ExcavatorBaseScript(const ExcavatorSpec& spec) : spec_(spec) {}
+    explicit ExcavatorBaseScript(const ExcavatorTraits& traits) : traits_(traits) {}
     void StepWithInput() override;
     /// Moves the stick (default: the hinge on Arm2) at `speed`.
     virtual void MoveArm2(float speed);
@@ -114,7 +114,7 @@ protected:
     virtual void StopArm();
 
 private:
-    const ExcavatorSpec& spec_;
+    const ExcavatorTraits& traits_;
 };
 
 /// Excavator with grab (Id 4): TopSpeed 6, Torque 90, BrakeForce 0.75, arm speeds 12,
@@ -132,8 +132,8 @@ public:
     ExcavatorWithGrabFlippedScript();
 };
 
-extern const ExcavatorSpec kExcavatorWithGrabSpec;
-extern const ExcavatorSpec kExcavatorWithGrabFlippedSpec;
+extern const ExcavatorTraits kExcavatorWithGrabTraits;
+extern const ExcavatorTraits kExcavatorWithGrabFlippedTraits;
 
 /// The controls of the round-pad excavators: boom on the left panel ("w"/"s"), stick on
 /// the pad's up/down ("up"/"down"), end piece on the pad's right/left ("right"/"left").

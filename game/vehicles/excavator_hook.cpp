@@ -7,15 +7,15 @@ const ExcavatorTuningRow kHookFlippedTuning[] = {
 };
 }  // namespace
 
-const ExcavatorSpec kExcavatorWithHookSpec{
+const ExcavatorTraits kExcavatorWithHookTraits{
     vehicle_id::kExcavatorWithHook, 6.0f, 100.0f, 0.75f, 9.0f, 15.0f, 25.0f, false,
     kArm1Controls, kArm2Controls, kGrabControls, -1.0f, -1.0f, -1.0f, {}};
-const ExcavatorSpec kExcavatorWithHookFlippedSpec{
+const ExcavatorTraits kExcavatorWithHookFlippedTraits{
     vehicle_id::kExcavatorWithHook + vehicle_id::kFlippedOffset, 6.0f, 100.0f, 0.75f, 15.0f, 15.0f, 25.0f, false,
     kArm1Controls, kArm2Controls, kGrabControls, +1.0f, +1.0f, -1.0f, kHookFlippedTuning};
 
-ExcavatorWithHookScript::ExcavatorWithHookScript() : ExcavatorWithHookBaseScript(kExcavatorWithHookSpec) {}
+ExcavatorWithHookScript::ExcavatorWithHookScript() : ExcavatorWithHookBaseScript(kExcavatorWithHookTraits) {}
 ExcavatorWithHookFlippedScript::ExcavatorWithHookFlippedScript()
-    : ExcavatorWithHookBaseScript(kExcavatorWithHookFlippedSpec) {}
+    : ExcavatorWithHookBaseScript(kExcavatorWithHookFlippedTraits) {}
 
 }  // namespace game

@@ -35,7 +35,7 @@ public:
     ExcavatorWithHookFlippedScript();
 };
 
-extern const ExcavatorSpec kExcavatorWithHookSpec;
-extern const ExcavatorSpec kExcavatorWithHookFlippedSpec;
+extern const ExcavatorTraits kExcavatorWithHookTraits;
+extern const ExcavatorTraits kExcavatorWithHookFlippedTraits;
 
 }  // namespace game

@@ -17,17 +17,17 @@ const ExcavatorTuningRow kTelescopeFlippedTuning[] = {
 };
 }  // namespace
 
-const ExcavatorSpec kExcavatorWithTelescopeSpec{
+const ExcavatorTraits kExcavatorWithTelescopeTraits{
     vehicle_id::kExcavatorWithTelescope, 6.0f, 100.0f, 0.75f, 12.0f, 1.6f, 30.0f, true,
     kArm1Controls, kArm2Controls, kGrabControls, -1.0f, -1.0f, -1.0f, kTelescopeTuning};
-const ExcavatorSpec kExcavatorWithTelescopeFlippedSpec{
+const ExcavatorTraits kExcavatorWithTelescopeFlippedTraits{
     vehicle_id::kExcavatorWithTelescope + vehicle_id::kFlippedOffset, 6.0f, 100.0f, 0.75f, 12.0f, 1.6f, 30.0f, true,
     kArm1Controls, kArm2Controls, kGrabControls, +1.0f, -1.0f, -1.0f, kTelescopeFlippedTuning};
 
 ExcavatorWithTelescopeScript::ExcavatorWithTelescopeScript()
-    : ExcavatorWithTelescopeBaseScript(kExcavatorWithTelescopeSpec) {}
+    : ExcavatorWithTelescopeBaseScript(kExcavatorWithTelescopeTraits) {}
 ExcavatorWithTelescopeFlippedScript::ExcavatorWithTelescopeFlippedScript()
-    : ExcavatorWithTelescopeBaseScript(kExcavatorWithTelescopeFlippedSpec) {}
+    : ExcavatorWithTelescopeBaseScript(kExcavatorWithTelescopeFlippedTraits) {}
 
 void ExcavatorWithTelescopeBaseScript::OnCreate() {
     ExcavatorBaseScript::OnCreate();

@@ -21,7 +21,7 @@ namespace game {
 /// The two telescope excavators.
 ///
 /// The slider sits on Arm2 and connects the boom (Arm1), its axis along the boom,
-/// pointing out: a negative motor speed slides the tube out (see ExcavatorSpec's
+/// pointing out: a negative motor speed slides the tube out (see ExcavatorTraits's
 /// arm2UpSign), and the slider's limits are the tube's travel.
 class ExcavatorWithTelescopeBaseScript : public ExcavatorBaseScript, public HookVehicle {
 public:
@@ -52,8 +52,8 @@ public:
     ExcavatorWithTelescopeFlippedScript();
 };
 
-extern const ExcavatorSpec kExcavatorWithTelescopeSpec;
-extern const ExcavatorSpec kExcavatorWithTelescopeFlippedSpec;
+extern const ExcavatorTraits kExcavatorWithTelescopeTraits;
+extern const ExcavatorTraits kExcavatorWithTelescopeFlippedTraits;
 
 /// A trigger at the telescope's hook: while an item (a collider on the "Item" layer) is
 /// inside it and the hook holds nothing, the hook's lamp shows LampOn, otherwise LampOff,

@@ -15,17 +15,17 @@ const ControlPair kJibControls{&TM::BtnCircleRightTouched, &TM::BtnCircleLeftTou
 const ControlPair kRopeControls{&TM::BtnCircleUpTouched, &TM::BtnCircleDownTouched, "up", "down"};
 }  // namespace
 
-const ExcavatorSpec kExcavatorWithWreckingBallSpec{
+const ExcavatorTraits kExcavatorWithWreckingBallTraits{
     vehicle_id::kExcavatorWithWreckingBall, 7.0f, 160.0f, 0.75f, 15.0f, 140.0f, 0.05f, false,
     kArm1Controls, kJibControls, kRopeControls, -1.0f, -1.0f, -1.0f, {}};
-const ExcavatorSpec kExcavatorWithWreckingBallFlippedSpec{
+const ExcavatorTraits kExcavatorWithWreckingBallFlippedTraits{
     vehicle_id::kExcavatorWithWreckingBall + vehicle_id::kFlippedOffset, 7.0f, 160.0f, 0.75f, 15.0f, 140.0f, 0.05f,
     false, kArm1Controls, kJibControls, kRopeControls, +1.0f, -1.0f, -1.0f, {}};
 
 ExcavatorWithWreckingBallScript::ExcavatorWithWreckingBallScript()
-    : ExcavatorWithWreckingBallBaseScript(kExcavatorWithWreckingBallSpec) {}
+    : ExcavatorWithWreckingBallBaseScript(kExcavatorWithWreckingBallTraits) {}
 ExcavatorWithWreckingBallFlippedScript::ExcavatorWithWreckingBallFlippedScript()
-    : ExcavatorWithWreckingBallBaseScript(kExcavatorWithWreckingBallFlippedSpec) {}
+    : ExcavatorWithWreckingBallBaseScript(kExcavatorWithWreckingBallFlippedTraits) {}
 
 void ExcavatorWithWreckingBallBaseScript::Describe(hy::Fields& f) {
     ExcavatorBaseScript::Describe(f);

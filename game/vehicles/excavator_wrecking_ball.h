@@ -62,7 +62,7 @@ public:
     ExcavatorWithWreckingBallFlippedScript();
 };
 
-extern const ExcavatorSpec kExcavatorWithWreckingBallSpec;
-extern const ExcavatorSpec kExcavatorWithWreckingBallFlippedSpec;
+extern const ExcavatorTraits kExcavatorWithWreckingBallTraits;
+extern const ExcavatorTraits kExcavatorWithWreckingBallFlippedTraits;
 
 }  // namespace game

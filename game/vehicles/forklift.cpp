@@ -15,9 +15,9 @@ constexpr TuningRow kForkliftFlippedTuning[] = {
 
 }  // namespace
 
-const RoadVehicleSpec kForkliftRow{vehicle_id::kForklift, 4.5f, 80.0f, 0.8f, HandbrakeKind::Toggle,
+const RoadVehicleTraits kForkliftRow{vehicle_id::kForklift, 4.5f, 80.0f, 0.8f, HandbrakeKind::Toggle,
                                     false, 0.0f, false, {}, {}};
-const RoadVehicleSpec kForkliftFlippedRow{vehicle_id::kForklift + vehicle_id::kFlippedOffset,
+const RoadVehicleTraits kForkliftFlippedRow{vehicle_id::kForklift + vehicle_id::kFlippedOffset,
                                            4.5f, 80.0f, 0.8f, HandbrakeKind::Toggle,
                                            false, 0.0f, false, kForkliftFlippedTuning, {}};
 

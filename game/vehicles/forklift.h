@@ -3,7 +3,7 @@
 //
 // The forklift drives like the trucks, with a handbrake, and raises or lowers its fork
 // on a slider joint. One implementation (ForkliftBaseScript) serves both classes; they
-// differ only by their row of RoadVehicleSpec (Id and level tuning).
+// differ only by their row of RoadVehicleTraits (Id and level tuning).
 #pragma once
 #include "game/vehicles/road_vehicle.h"
 
@@ -54,8 +54,8 @@ public:
     ForkliftFlippedScript();
 };
 
-extern const RoadVehicleSpec kForkliftRow;
-extern const RoadVehicleSpec kForkliftFlippedRow;
+extern const RoadVehicleTraits kForkliftRow;
+extern const RoadVehicleTraits kForkliftFlippedRow;
 
 /// On the forklift's load-area object (a child of the body, next to its LoadAreaScript):
 /// keeps the checking collider at the fork's height, so that an item carried on the

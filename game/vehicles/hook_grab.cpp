@@ -15,24 +15,24 @@ namespace {
 
 // The rows of the family. The flipped telescope's Grab is turned over in its prefab,
 // so its anchor below the hook is at +1.35.
-const HookGrabSpec kExcavatorWithHookGrab{"ExcavatorWithHookScript", "excavatorWithHook", true,
+const HookGrabTraits kExcavatorWithHookGrab{"ExcavatorWithHookScript", "excavatorWithHook", true,
                                           HookJointKind::Distance, {0.0f, -1.35f}, false, false, false};
-const HookGrabSpec kExcavatorWithHookGrabFlipped{"ExcavatorWithHookFlippedScript", "vFlippedExcavatorWithHook",
+const HookGrabTraits kExcavatorWithHookGrabFlipped{"ExcavatorWithHookFlippedScript", "vFlippedExcavatorWithHook",
                                                  true, HookJointKind::Distance, {0.0f, -1.35f}, false, false, false};
-const HookGrabSpec kExcavatorWithTelescopeGrab{"ExcavatorWithTelescopeScript", "excavatorWithTelescope", true,
+const HookGrabTraits kExcavatorWithTelescopeGrab{"ExcavatorWithTelescopeScript", "excavatorWithTelescope", true,
                                                HookJointKind::Hinge, {0.0f, -1.1f}, true, false, false};
-const HookGrabSpec kExcavatorWithTelescopeGrabFlipped{"ExcavatorWithTelescopeFlippedScript",
+const HookGrabTraits kExcavatorWithTelescopeGrabFlipped{"ExcavatorWithTelescopeFlippedScript",
                                                       "vFlippedExcavatorWithTelescope", true, HookJointKind::Hinge,
                                                       {0.0f, 1.35f}, true, false, false};
-const HookGrabSpec kCraneWithHookGrab{"CraneWithHookScript", nullptr, true, HookJointKind::Hinge, {0.0f, -1.15f},
+const HookGrabTraits kCraneWithHookGrab{"CraneWithHookScript", nullptr, true, HookJointKind::Hinge, {0.0f, -1.15f},
                                       false, true, true};
-const HookGrabSpec kCraneWithHookGrabFlipped{"CraneWithHookFlippedScript", nullptr, true, HookJointKind::Hinge,
+const HookGrabTraits kCraneWithHookGrabFlipped{"CraneWithHookFlippedScript", nullptr, true, HookJointKind::Hinge,
                                              {0.0f, -1.15f}, false, true, true};
-const HookGrabSpec kDroneWithHook{"DroneScript", nullptr, true, HookJointKind::Hinge, {0.0f, -0.7f},
+const HookGrabTraits kDroneWithHook{"DroneScript", nullptr, true, HookJointKind::Hinge, {0.0f, -0.7f},
                                   false, true, true};
-const HookGrabSpec kExcavatorWithWreckingBallGrab{"ExcavatorWithWreckingBallScript", "excavatorWithWreckingBall",
+const HookGrabTraits kExcavatorWithWreckingBallGrab{"ExcavatorWithWreckingBallScript", "excavatorWithWreckingBall",
                                                   false, HookJointKind::Hinge, {}, false, false, true};
-const HookGrabSpec kExcavatorWithWreckingBallGrabFlipped{"ExcavatorWithWreckingBallFlippedScript",
+const HookGrabTraits kExcavatorWithWreckingBallGrabFlipped{"ExcavatorWithWreckingBallFlippedScript",
                                                          "vFlippedExcavatorWithWreckingBall", false,
                                                          HookJointKind::Hinge, {}, false, false, true};
 
@@ -66,16 +66,16 @@ void HookGrabBaseScript::OnCreate() {
         LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
     if (hy::GameObject* tm = scene->Find("TouchManager")) TouchManager = tm->GetComponent<TouchManagerScript>();
 
-    hy::GameObject* holder = spec_.vehicleObject ? scene->Find(spec_.vehicleObject) : gameObject()->parent();
-    hy::Component* vehicle = holder ? holder->GetComponentByTypeName(spec_.vehicleType) : nullptr;
+    hy::GameObject* holder = traits_.vehicleObject ? scene->Find(traits_.vehicleObject) : gameObject()->parent();
+    hy::Component* vehicle = holder ? holder->GetComponentByTypeName(traits_.vehicleType) : nullptr;
     ParentScript = dynamic_cast<BaseCarScript*>(vehicle);
-    const std::string where = spec_.vehicleObject ? "the object '" + std::string(spec_.vehicleObject) + "'"
+    const std::string where = traits_.vehicleObject ? "the object '" + std::string(traits_.vehicleObject) + "'"
                                                   : "the parent object";
     if (!ParentScript)
-        hy::Log::Warn("hook '" + gameObject()->name() + "': no " + spec_.vehicleType + " on " + where +
+        hy::Log::Warn("hook '" + gameObject()->name() + "': no " + traits_.vehicleType + " on " + where +
                       "; the hook does nothing");
     else if (!hookVehicle())
-        hy::Log::Warn("hook '" + gameObject()->name() + "': " + spec_.vehicleType + " has no hook");
+        hy::Log::Warn("hook '" + gameObject()->name() + "': " + traits_.vehicleType + " has no hook");
 }
 
 HookVehicle* HookGrabBaseScript::hookVehicle() const { return dynamic_cast<HookVehicle*>(ParentScript.Get()); }
@@ -93,7 +93,7 @@ void HookGrabBaseScript::ShowGrabFace(bool closed) const {
 }
 
 void HookGrabBaseScript::SetContactFlag(bool touching) {
-    if (!spec_.contactFlag) return;
+    if (!traits_.contactFlag) return;
     if (HookVehicle* v = hookVehicle())
         if (bool* flag = v->HookContactFlag()) *flag = touching;
 }
@@ -104,7 +104,7 @@ void HookGrabBaseScript::OnCollisionEnter(const hy::Collision&) { SetContactFlag
 void HookGrabBaseScript::OnCollisionExit(const hy::Collision&) { SetContactFlag(false); }
 
 void HookGrabBaseScript::OnCollisionStay(const hy::Collision& c) {
-    if (spec_.attaches) Attach(c);
+    if (traits_.attaches) Attach(c);
 }
 
 void HookGrabBaseScript::Attach(const hy::Collision& c) {
@@ -123,13 +123,13 @@ void HookGrabBaseScript::Attach(const hy::Collision& c) {
     hy::GameObject* itemObject = c.other->gameObject();
     Item = itemObject;
     itemBody_ = itemBody;
-    if (spec_.setsItemIsGrabbed)
+    if (traits_.setsItemIsGrabbed)
         if (BaseItemScript* item = ItemScriptOf(itemObject)) item->IsGrabbed = true;
 
     // The contact point in the space of the item body's object, where the joint holds it.
     const hy::Vec2 connected = itemBody->gameObject()->transform().InverseTransformPoint(c.contacts.front().point);
     hy::Joint* added = nullptr;
-    if (spec_.joint == HookJointKind::Distance) {
+    if (traits_.joint == HookJointKind::Distance) {
         auto* rope = grab->AddComponent<hy::DistanceJoint>();
         rope->autoConfigureDistance = false;
         rope->distance = kDistance;
@@ -140,7 +140,7 @@ void HookGrabBaseScript::Attach(const hy::Collision& c) {
     added->connectedBody = itemBody;
     added->autoConfigureConnectedAnchor = false;
     added->connectedAnchor = connected;
-    added->anchor = spec_.anchor;
+    added->anchor = traits_.anchor;
     added->MarkDirty();
     joint_ = added;
 
@@ -154,7 +154,7 @@ void HookGrabBaseScript::OnFrame() {
     if (!TouchManager || !TouchManager->BtnGrabItemTouched || TouchManager->TouchIdGrabItem == TouchIdCheck) return;
 
     vehicle->ItemIsGrabbed = false;
-    if (spec_.setsItemIsGrabbed)
+    if (traits_.setsItemIsGrabbed)
         if (BaseItemScript* item = ItemScriptOf(Item.Get())) item->IsGrabbed = false;
     if (hy::Joint* j = joint_.Get()) gameObject()->scene()->Destroy(j);
     joint_.Reset();
@@ -167,7 +167,7 @@ void HookGrabBaseScript::OnFrame() {
         item->SetVelocity({hookVx, item->velocity().y});
     }
     ShowGrabFace(false);
-    if (spec_.clearsGrabFlagOnRelease) TouchManager->BtnGrabItemTouched = false;
+    if (traits_.clearsGrabFlagOnRelease) TouchManager->BtnGrabItemTouched = false;
 }
 
 void RegisterHookGrabComponents() {

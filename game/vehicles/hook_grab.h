@@ -3,7 +3,7 @@
 // button. The same family carries the hook contact flag, which keeps a hook from being
 // lowered while it touches something.
 //
-// One implementation (HookGrabBaseScript) serves every member; a HookGrabSpec row holds
+// One implementation (HookGrabBaseScript) serves every member; a HookGrabTraits row holds
 // what differs: how the vehicle is found, the joint and its anchor, whether the item's
 // IsGrabbed follows the hook, whether a release clears the grab button flag, whether the
 // member raises the hook contact flag, and whether it attaches at all (the wrecking
@@ -55,7 +55,7 @@ protected:
 enum class HookJointKind { Distance, Hinge };
 
 /// The differences between the hook grab members.
-struct HookGrabSpec {
+struct HookGrabTraits {
     /// Type name of the vehicle behaviour ("ExcavatorWithHookScript").
     const char* vehicleType;
     /// Scene object that carries it, or null: the parent of the hook grab's own object.
@@ -95,7 +95,7 @@ public:
     /// "LapTimeManager" and "TouchManager".
     hy::Ref<LapTimeManagerScript> LapTimeManager;
     hy::Ref<TouchManagerScript> TouchManager;
-    /// The vehicle whose hook this is; found at creation (see HookGrabSpec).
+    /// The vehicle whose hook this is; found at creation (see HookGrabTraits).
     hy::Ref<BaseCarScript> ParentScript;
     /// The item attached last; set when attaching, kept after the release.
     hy::Ref<hy::GameObject> Item;
@@ -116,10 +116,10 @@ public:
     hy::Joint* joint() const;
     /// The vehicle as a hook vehicle; null when ParentScript is gone or has no hook.
     HookVehicle* hookVehicle() const;
-    const HookGrabSpec& spec() const { return spec_; }
+    const HookGrabTraits& traits() const { return traits_; }
 
 protected:
-    explicit HookGrabBaseScript(const HookGrabSpec& spec) : spec_(spec) {}
+    explicit HookGrabBaseScript(const HookGrabTraits& traits) : traits_(traits) {}
 
 private:
     void Attach(const hy::Collision& c);
@@ -127,7 +127,7 @@ private:
     void ShowGrabFace(bool closed) const;
     int LayerItem() const;
 
-    const HookGrabSpec& spec_;
+    const HookGrabTraits& traits_;
     hy::Ref<hy::Joint> joint_;
     hy::Ref<hy::Rigidbody> itemBody_;
 };

@@ -35,14 +35,14 @@ constexpr HintRow kLongTruckFlippedHints[] = {
 
 }  // namespace
 
-const RoadVehicleSpec kLongTruckSpec{vehicle_id::kLongTruck, 6.0f, 80.0f, 0.925f, HandbrakeKind::Toggle,
+const RoadVehicleTraits kLongTruckTraits{vehicle_id::kLongTruck, 6.0f, 80.0f, 0.925f, HandbrakeKind::Toggle,
                                      true, 0.0f, false, kLongTruckTuning, kLongTruckHints};
-const RoadVehicleSpec kLongTruckFlippedSpec{vehicle_id::kLongTruck + vehicle_id::kFlippedOffset,
+const RoadVehicleTraits kLongTruckFlippedTraits{vehicle_id::kLongTruck + vehicle_id::kFlippedOffset,
                                             6.0f, 80.0f, 0.925f, HandbrakeKind::Toggle,
                                             true, 0.0f, false, kLongTruckFlippedTuning,
                                             kLongTruckFlippedHints};
 
-LongTruckScript::LongTruckScript() : RoadVehicleScript(kLongTruckSpec) {}
-LongTruckFlippedScript::LongTruckFlippedScript() : RoadVehicleScript(kLongTruckFlippedSpec) {}
+LongTruckScript::LongTruckScript() : RoadVehicleScript(kLongTruckTraits) {}
+LongTruckFlippedScript::LongTruckFlippedScript() : RoadVehicleScript(kLongTruckFlippedTraits) {}
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     int32_t& TouchIdCheck = TouchIdCheckHandbrake;
 };
 
-extern const RoadVehicleSpec kLongTruckSpec;
-extern const RoadVehicleSpec kLongTruckFlippedSpec;
+extern const RoadVehicleTraits kLongTruckTraits;
+extern const RoadVehicleTraits kLongTruckFlippedTraits;
 
 }  // namespace game

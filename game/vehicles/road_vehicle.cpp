@@ -9,33 +9,33 @@ namespace game {
 void RoadVehicleScript::Describe(hy::Fields& f) {
     BaseCarScript::Describe(f);
     f.Field("RimFrontWheel", RimFrontWheel);
-    if (spec_.middleWheel) f.Field("RimMiddleWheel", RimMiddleWheel);
+    if (traits_.middleWheel) f.Field("RimMiddleWheel", RimMiddleWheel);
     f.Field("RimRearWheel", RimRearWheel);
 }
 
 void RoadVehicleScript::OnCreate() {
     BaseCarScript::OnCreate();
-    Id = spec_.id;
-    TopSpeed = spec_.topSpeed;
-    Torque = spec_.torque;
-    BrakeForce = spec_.brakeForce;
+    Id = traits_.id;
+    TopSpeed = traits_.topSpeed;
+    Torque = traits_.torque;
+    BrakeForce = traits_.brakeForce;
     CameraTarget = Car;
 }
 
 void RoadVehicleScript::OnStart() {
     ApplyCenterOfMass();
-    ApplyLevelTuning(spec_.tuning, TunedPartSpeed());
+    ApplyLevelTuning(traits_.tuning, TunedPartSpeed());
 }
 
 void RoadVehicleScript::OnFrame() {
     FollowWheel(RimFrontWheel, 0);
-    if (spec_.middleWheel) {
+    if (traits_.middleWheel) {
         FollowWheel(RimMiddleWheel, 1);
         FollowWheel(RimRearWheel, 2);
     } else {
         FollowWheel(RimRearWheel, 1);
     }
-    ShowLoadingHint(spec_.hints);
+    ShowLoadingHint(traits_.hints);
 }
 
 void RoadVehicleScript::DisableAllMovements() { BaseCarScript::DisableAllMovements(); }
@@ -44,9 +44,9 @@ void RoadVehicleScript::StepWithInput() {
     const TouchManagerScript* tm = TouchManager();
     Left = ReadControl(tm && tm->BtnLeftTouched, "a");
     Right = ReadControl(tm && tm->BtnRightTouched, "d");
-    if (spec_.handbrake != HandbrakeKind::None) Handbrake = ReadControl(tm && tm->BtnHandbrakeTouched, "h");
+    if (traits_.handbrake != HandbrakeKind::None) Handbrake = ReadControl(tm && tm->BtnHandbrakeTouched, "h");
     ReadPartControls();
-    if (spec_.handbrake == HandbrakeKind::Toggle) {
+    if (traits_.handbrake == HandbrakeKind::Toggle) {
         HandbrakeToggle(Handbrake, TouchIdCheckHandbrake);
         DriveWithHandbrake(Left, Right);
     } else {
@@ -81,12 +81,12 @@ void BigTruckBaseScript::ReadPartControls() {
 
 void BigTruckBaseScript::MoveParts() {
     float speed = 0.0f;  // neither held: the bed holds its angle
-    if (LoaderUp) speed = spec().loaderUpSign * LoaderSpeed;
-    if (LoaderDown) speed = -spec().loaderUpSign * LoaderSpeed;  // wins when both are held
+    if (LoaderUp) speed = traits().loaderUpSign * LoaderSpeed;
+    if (LoaderDown) speed = -traits().loaderUpSign * LoaderSpeed;  // wins when both are held
     SetLoaderSpeed(speed);
 }
 
-float* BigTruckBaseScript::TunedPartSpeed() { return spec().tunedLoaderSpeed ? &LoaderSpeed : nullptr; }
+float* BigTruckBaseScript::TunedPartSpeed() { return traits().tunedLoaderSpeed ? &LoaderSpeed : nullptr; }
 
 void BigTruckBaseScript::SetLoaderSpeed(float degreesPerSecond) {
     if (!hingeLoader) return;

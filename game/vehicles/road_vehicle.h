@@ -2,7 +2,7 @@
 // tipping bed, long truck on three wheels, and their flipped twins facing left.
 //
 // One implementation (RoadVehicleScript, BigTruckBaseScript for the tipping bed) serves
-// all eight classes; each class differs only by its row of RoadVehicleSpec: constants,
+// all eight classes; each class differs only by its row of RoadVehicleTraits: constants,
 // handbrake, rims, loader sign and its level tuning and hint tables. The classes
 // themselves are in truck.h, van.h, big_truck.h and long_truck.h.
 #pragma once
@@ -25,7 +25,7 @@ enum class HandbrakeKind {
 };
 
 /// The differences between the road vehicles, one constant row per class.
-struct RoadVehicleSpec {
+struct RoadVehicleTraits {
     int32_t id;
     float topSpeed;
     float torque;
@@ -59,10 +59,10 @@ public:
     void DisableAllMovements() override;
 
     /// This class's row of differences.
-    const RoadVehicleSpec& spec() const { return spec_; }
+    const RoadVehicleTraits& traits() const { return traits_; }
 
 protected:
-    explicit RoadVehicleScript(const RoadVehicleSpec& spec) : spec_(spec) {}
+    explicit RoadVehicleScript(const RoadVehicleTraits& traits) : traits_(traits) {}
     void StepWithInput() override;
     /// Reads the part controls (big trucks); called after the drive controls.
     virtual void ReadPartControls() {}
@@ -72,7 +72,7 @@ protected:
     virtual float* TunedPartSpeed() { return nullptr; }
 
 private:
-    const RoadVehicleSpec& spec_;
+    const RoadVehicleTraits& traits_;
 };
 
 /// The big trucks: a road vehicle whose loader bed hangs on a motorised hinge.

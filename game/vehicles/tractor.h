@@ -18,7 +18,7 @@ namespace game {
 
 /// The differences between the two tractors.
 struct TractorRow {
-    RoadVehicleSpec road;
+    RoadVehicleTraits road;
     /// Touch flags of the arm and grab pairs (the keys are "w"/"s" and "up"/"down").
     TouchFlag armUp, armDown, grabUp, grabDown;
     /// Motor speeds come from ArmSpeed and GrabSpeed (up: -speed, down: +speed) ...

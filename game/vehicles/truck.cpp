@@ -50,13 +50,13 @@ constexpr HintRow kTruckFlippedHints[] = {
 
 }  // namespace
 
-const RoadVehicleSpec kTruckSpec{vehicle_id::kTruck, 6.0f, 65.0f, 0.9f, HandbrakeKind::Toggle,
+const RoadVehicleTraits kTruckTraits{vehicle_id::kTruck, 6.0f, 65.0f, 0.9f, HandbrakeKind::Toggle,
                                  false, 0.0f, false, kTruckTuning, kTruckHints};
-const RoadVehicleSpec kTruckFlippedSpec{vehicle_id::kTruck + vehicle_id::kFlippedOffset,
+const RoadVehicleTraits kTruckFlippedTraits{vehicle_id::kTruck + vehicle_id::kFlippedOffset,
                                         6.0f, 70.0f, 0.9f, HandbrakeKind::Ignored,
                                         false, 0.0f, false, kTruckFlippedTuning, kTruckFlippedHints};
 
-TruckScript::TruckScript() : RoadVehicleScript(kTruckSpec) {}
-TruckFlippedScript::TruckFlippedScript() : RoadVehicleScript(kTruckFlippedSpec) {}
+TruckScript::TruckScript() : RoadVehicleScript(kTruckTraits) {}
+TruckFlippedScript::TruckFlippedScript() : RoadVehicleScript(kTruckFlippedTraits) {}
 
 }  // namespace game

@@ -19,7 +19,7 @@ public:
     TruckFlippedScript();
 };
 
-extern const RoadVehicleSpec kTruckSpec;
-extern const RoadVehicleSpec kTruckFlippedSpec;
+extern const RoadVehicleTraits kTruckTraits;
+extern const RoadVehicleTraits kTruckFlippedTraits;
 
 }  // namespace game

@@ -12,13 +12,13 @@ constexpr HintRow kVanFlippedHints[] = {
 
 }  // namespace
 
-const RoadVehicleSpec kVanSpec{vehicle_id::kVan, 7.0f, 65.0f, 0.85f, HandbrakeKind::None,
+const RoadVehicleTraits kVanTraits{vehicle_id::kVan, 7.0f, 65.0f, 0.85f, HandbrakeKind::None,
                                false, 0.0f, false, {}, {}};
-const RoadVehicleSpec kVanFlippedSpec{vehicle_id::kVan + vehicle_id::kFlippedOffset,
+const RoadVehicleTraits kVanFlippedTraits{vehicle_id::kVan + vehicle_id::kFlippedOffset,
                                       7.0f, 65.0f, 0.85f, HandbrakeKind::None,
                                       false, 0.0f, false, {}, kVanFlippedHints};
 
-VanScript::VanScript() : RoadVehicleScript(kVanSpec) {}
-VanFlippedScript::VanFlippedScript() : RoadVehicleScript(kVanFlippedSpec) {}
+VanScript::VanScript() : RoadVehicleScript(kVanTraits) {}
+VanFlippedScript::VanFlippedScript() : RoadVehicleScript(kVanFlippedTraits) {}
 
 }  // namespace game

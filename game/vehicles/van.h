@@ -18,7 +18,7 @@ public:
     VanFlippedScript();
 };
 
-extern const RoadVehicleSpec kVanSpec;
-extern const RoadVehicleSpec kVanFlippedSpec;
+extern const RoadVehicleTraits kVanTraits;
+extern const RoadVehicleTraits kVanFlippedTraits;
 
 }  // namespace game

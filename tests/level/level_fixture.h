@@ -48,7 +48,7 @@ public:
 
 /// A level description for Build(): world and level, objects (JSON list entries, comma
 /// separated), the vehicles and items the controller lists, the starting vehicle.
-struct LevelSpec {
+struct LevelSetup {
     int world = 1;
     int level = 1;
     std::string objects;
@@ -108,7 +108,7 @@ protected:
 
     /// Builds a level over the shipped level base and enters it (creation callbacks run;
     /// the first frame has not run yet).
-    void Build(const LevelSpec& s) {
+    void Build(const LevelSetup& s) {
         std::string text = R"({"include": ["level-base"], "objects": [)" + s.objects + R"(], "set": {
             "LapTimeManager/LapTimeManagerScript": {"WorldNumber": )" +
                            std::to_string(s.world) + R"(, "LevelNumber": )" + std::to_string(s.level) +
@@ -125,7 +125,7 @@ protected:
     }
 
     /// Builds the level and runs its first frame (level start).
-    void Start(const LevelSpec& s) {
+    void Start(const LevelSetup& s) {
         Build(s);
         Frames(1);
     }

@@ -9,7 +9,7 @@
 
 namespace scenery_tests {
 
-using game::testing::LevelSpec;
+using game::testing::LevelSetup;
 using game::testing::TestVehicle;
 
 /// Flat ground along y = 0 from x = -60 to 60.

@@ -21,7 +21,7 @@ namespace {
 
 using game::CraneWithHookBaseScript;
 using game::DroneScript;
-using game::testing::LevelSpec;
+using game::testing::LevelSetup;
 
 constexpr const char* kGround =
     R"({"name": "Ground", "layer": "Ground", "components": [{"type": "Rigidbody", "bodyType": "static"},
@@ -37,7 +37,7 @@ protected:
     // A level with the ground, `objects` and `cars` (the first one has the input).
     void Level(const std::string& objects, const std::vector<std::string>& cars, int world = 1, int level = 1,
                const std::string& items = "") {
-        LevelSpec s;
+        LevelSetup s;
         s.world = world;
         s.level = level;
         s.objects = std::string(kGround) + ", " + objects;
