@@ -68,8 +68,7 @@ public:
         useTarget_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
-        Log::Info(std::string("window: renderer ") + (info.name ? info.name : "?") +
-                  (useTarget_ ? ", drawing through a target texture" : ""));
+        Log::Info(std::string("window: renderer ") + (info.name ? info.name : "?"));
         SDL_EnableScreenSaver();  // the system's setting until the game asks otherwise
         start_ = SDL_GetPerformanceCounter();
     }
@@ -113,14 +112,8 @@ public:
         gfx::BuildFrame(scene, w, h, list_);
         hasFrame_ = true;
         ++frame_;
-        if (useTarget_ && EnsureTarget(w, h)) {
-            SDL_SetRenderTarget(renderer_, target_);
-            Draw(list_);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-        } else {
-            Draw(list_);
-        }
+        // Straight to the window: a target texture would cost a full-screen copy a frame.
+        Draw(list_);
         SDL_RenderPresent(renderer_);
         if (frame_ % 60 == 0) EvictTexts();
     }
@@ -130,20 +123,17 @@ public:
             error = "no frame has been drawn yet";
             return false;
         }
+        // The shown frame's pixels are gone after presenting, so the last frame is drawn
+        // again, into a target texture when there is one, else into the window unshown.
         int w = 0, h = 0;
-        if (useTarget_ && target_) {
-            SDL_SetRenderTarget(renderer_, target_);
-            w = targetW_;
-            h = targetH_;
-        } else {
-            // Without a target, draw the frame again and read it before it is shown.
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            Draw(list_);
-        }
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const bool toTarget = useTarget_ && EnsureTarget(w, h);
+        if (toTarget) SDL_SetRenderTarget(renderer_, target_);
+        Draw(list_);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
         if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
-        if (useTarget_ && target_) SDL_SetRenderTarget(renderer_, nullptr);
+        if (toTarget) SDL_SetRenderTarget(renderer_, nullptr);
         if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
             error = "cannot write " + path + ": " + IMG_GetError();
             ok = false;
@@ -218,7 +208,7 @@ private:
         if (target_) SDL_DestroyTexture(target_);
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!target_) {
-            Log::Warn(std::string("window: no target texture (") + SDL_GetError() + "); drawing directly");
+            Log::Warn(std::string("window: no target texture (") + SDL_GetError() + "); reading the window");
             useTarget_ = false;
             return false;
         }
