@@ -100,7 +100,7 @@ void DrawSprite(DrawList& out, const View& v, SpriteRenderer& sr) {
     const Vec2 origin = v.world.Apply(pos);
     xf.tx = origin.x;
     xf.ty = origin.y;
-    out.AddMesh(sprite.mesh, xf, sr.color);
+    out.AddMesh(sprite.MeshFor(v.ppu * std::max(std::fabs(sx), std::fabs(sy))), xf, sr.color);
 }
 
 void DrawLine(DrawList& out, const View& v, LineStrip& ls) {
@@ -219,8 +219,9 @@ void RoundedRect(DrawList& out, const PixelRect& r, float radius, Color fill, fl
         style.outline = outline;
         style.outlineWidth = outlineW;
     }
-    const int segs = std::max(3, static_cast<int>(radius / 2.0f));
-    AddContour(m, RoundedBoxContour({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, {r.w, r.h}, radius, 0.0f, std::min(segs, 16)), style);
+    // A quarter of what a whole circle of this radius needs; a soft edge hides more.
+    const int segs = std::max(1, SegmentsForPixels(soft > 0.0f ? radius * 0.5f : radius) / 4);
+    AddContour(m, RoundedBoxContour({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, {r.w, r.h}, radius, 0.0f, segs), style);
     out.AddMesh(m, {}, {1, 1, 1, 1});
 }
 
@@ -247,13 +248,14 @@ void DrawImage(DrawList& out, GameObject& obj, Image& img, const Canvas& canvas,
     Affine xf{kx, 0.0f, 0.0f, -ky, 0.0f, 0.0f};
     xf.tx = r.x + r.w * 0.5f - kx * sprite.center.x;
     xf.ty = r.y + r.h * 0.5f + ky * sprite.center.y;
+    const gfx::Mesh& mesh = sprite.MeshFor(std::max(kx, ky));
     if (img.shadow) {
         // A sprite's shadow is its own silhouette, dark and a little lower.
         Affine below = xf;
         below.ty += 4.0f * s;
-        out.AddMesh(sprite.mesh, below, {0.0f, 0.02f, 0.06f, 0.3f * color.a}, 2.0f * s);
+        out.AddMesh(mesh, below, {0.0f, 0.02f, 0.06f, 0.3f * color.a}, 2.0f * s);
     }
-    out.AddMesh(sprite.mesh, xf, color);
+    out.AddMesh(mesh, xf, color);
 }
 
 int Row(TextAlign a) { return static_cast<int>(a) / 3; }

@@ -164,9 +164,14 @@ std::vector<Vec2> RoundedBoxContour(Vec2 center, Vec2 size, float radius, float 
     return local;
 }
 
-int SegmentsForRadius(float radius) {
-    return std::clamp(static_cast<int>(16.0f + 40.0f * std::fabs(radius)), 16, 96);
+int SegmentsForPixels(float pixels) {
+    // A chord of a circle of radius R sags R (1 - cos(pi / n)) ~ R pi^2 / (2 n^2) in its
+    // middle; a quarter pixel of sag gives n = pi sqrt(2 R).
+    const float n = kPi * std::sqrt(2.0f * std::fabs(pixels));
+    return std::clamp(static_cast<int>(std::ceil(n)), 8, 96);
 }
+
+int SegmentsForRadius(float radius, float pixelsPerUnit) { return SegmentsForPixels(radius * pixelsPerUnit); }
 
 void AddContour(Mesh& mesh, std::vector<Vec2> contour, const FillStyle& style) {
     RemoveDuplicates(contour);
@@ -230,8 +235,8 @@ void AddContour(Mesh& mesh, std::vector<Vec2> contour, const FillStyle& style) {
     Ring(mesh, edge, fringe, n, true);
 }
 
-void AddSoftEllipse(Mesh& mesh, Vec2 center, Vec2 radius, float soft, Color color) {
-    const int segs = SegmentsForRadius(std::max(radius.x, radius.y) + soft);
+void AddSoftEllipse(Mesh& mesh, Vec2 center, Vec2 radius, float soft, Color color, float pixelsPerUnit) {
+    const int segs = SegmentsForRadius(std::max(radius.x, radius.y) + soft, pixelsPerUnit);
     // Rings from the solid core out to nothing; the alphas ease the fall-off.
     const float steps[] = {0.0f, 0.3f, 0.6f, 1.0f};
     const float alphas[] = {1.0f, 0.72f, 0.28f, 0.0f};

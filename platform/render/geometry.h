@@ -54,13 +54,18 @@ std::vector<Vec2> MiterNormals(const std::vector<Vec2>& ccw, float limit = 2.5f)
 /// Removes repeated points (and a closing point equal to the first).
 void RemoveDuplicates(std::vector<Vec2>& poly, float epsilon = 1e-6f);
 
+/// The scale (pixels per drawing unit) a sprite's finest mesh is built for.
+inline constexpr float kDetailPixelsPerUnit = 200.0f;
+
 /// Contours, counter-clockwise.
 std::vector<Vec2> EllipseContour(Vec2 center, Vec2 radius, int segments);
 std::vector<Vec2> RoundedBoxContour(Vec2 center, Vec2 size, float radius, float angleDeg,
                                     int segmentsPerCorner);
-/// Segments for a round shape of this radius (drawing units) to look smooth when
-/// drawn at up to about 200 pixels per unit.
-int SegmentsForRadius(float radius);
+/// Segments for a whole circle of `radius` drawing units drawn at `pixelsPerUnit`, so
+/// that its chords stay within about a quarter pixel of the true curve (8 to 96).
+int SegmentsForRadius(float radius, float pixelsPerUnit = kDetailPixelsPerUnit);
+/// Segments for a circle of `pixels` radius on screen (8 to 96).
+int SegmentsForPixels(float pixels);
 
 /// How a closed contour is filled and outlined.
 struct FillStyle {
@@ -80,8 +85,10 @@ struct FillStyle {
 void AddContour(Mesh& mesh, std::vector<Vec2> contour, const FillStyle& style);
 
 /// Appends an ellipse whose edge fades out over `soft` drawing units (centred on the
-/// edge, with an eased fall-off): soft shadows and glows.
-void AddSoftEllipse(Mesh& mesh, Vec2 center, Vec2 radius, float soft, Color color);
+/// edge, with an eased fall-off): soft shadows and glows. Curves are divided for drawing
+/// at `pixelsPerUnit`.
+void AddSoftEllipse(Mesh& mesh, Vec2 center, Vec2 radius, float soft, Color color,
+                    float pixelsPerUnit = kDetailPixelsPerUnit);
 
 /// Appends a stroke of `width` along `points` (closed: back to the first point), with
 /// a fringe on both sides.

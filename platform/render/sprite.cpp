@@ -107,7 +107,8 @@ void CheckKeys(const json& o, const std::string& path, std::initializer_list<con
 
 Color Scaled(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path) {
+// `ppu` is the scale (pixels per drawing unit) the curves are divided for.
+void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu) {
     if (!s.is_object()) throw BadData{path, "a shape is an object"};
     auto typeIt = s.find("type");
     if (typeIt == s.end() || !typeIt->is_string()) throw BadData{path, "missing 'type'"};
@@ -140,7 +141,7 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path) {
         const Vec2 size = Pair(*sz, Join(path, "size"));
         if (size.x <= 0.0f || size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
         const float radius = std::max(0.0f, NumberField(s, "radius", path, 0.0f));
-        const int segs = std::max(2, gfx::SegmentsForRadius(radius) / 4);
+        const int segs = std::max(1, gfx::SegmentsForRadius(radius, ppu) / 4);
         contour = gfx::RoundedBoxContour(center, size, radius, NumberField(s, "angle", path, 0.0f), segs);
     } else if (type == "circle" || type == "ellipse") {
         CheckKeys(s, path, {"type", "center", "radius", "fill", "fillBottom", "outline", "outlineWidth",
@@ -150,7 +151,7 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path) {
         const Vec2 radius = r->is_array() ? Pair(*r, Join(path, "radius"))
                                           : Vec2{Number(*r, Join(path, "radius")), Number(*r, Join(path, "radius"))};
         if (radius.x <= 0.0f || radius.y <= 0.0f) throw BadData{Join(path, "radius"), "must be positive"};
-        const int segs = gfx::SegmentsForRadius(std::max(radius.x, radius.y));
+        const int segs = gfx::SegmentsForRadius(std::max(radius.x, radius.y), ppu);
         if (s.contains("from") || s.contains("to")) {
             // A pie slice (degrees, counter-clockwise from +x), closed through the centre.
             const float from = NumberField(s, "from", path, 0.0f), to = NumberField(s, "to", path, 360.0f);
@@ -165,7 +166,7 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path) {
             const float soft = NumberField(s, "soft", path, 0.0f);
             auto fill = s.find("fill");
             if (soft > 0.0f && fill != s.end() && !s.contains("outline")) {
-                gfx::AddSoftEllipse(mesh, center, radius, soft, Scaled(ParseColor(*fill, Join(path, "fill")), alpha));
+                gfx::AddSoftEllipse(mesh, center, radius, soft, Scaled(ParseColor(*fill, Join(path, "fill")), alpha), ppu);
                 return;
             }
             contour = gfx::EllipseContour(center, radius, segs);
@@ -217,7 +218,13 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
     auto shapes = j.find("shapes");
     if (shapes == j.end() || !shapes->is_array() || shapes->empty() || shapes->size() > kMaxShapes)
         throw BadData{Join(path, "shapes"), "expected 1 to " + std::to_string(kMaxShapes) + " shapes"};
-    for (size_t i = 0; i < shapes->size(); ++i) AddShape(sprite->mesh, (*shapes)[i], Index(Join(path, "shapes"), i));
+    auto build = [&](gfx::Mesh& mesh, float ppu) {
+        for (size_t i = 0; i < shapes->size(); ++i) AddShape(mesh, (*shapes)[i], Index(Join(path, "shapes"), i), ppu);
+    };
+    build(sprite->mesh, gfx::kDetailPixelsPerUnit);
+    // Coarser copies for drawing small: the same shapes with fewer segments on their curves.
+    sprite->coarser.resize(Sprite::kCoarserLevels);
+    for (int k = 0; k < Sprite::kCoarserLevels; ++k) build(sprite->coarser[static_cast<size_t>(k)], Sprite::CoarserPixelsPerUnit(k));
     if (sprite->mesh.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
 
     Vec2 lo = sprite->mesh.vertices[0].pos, hi = lo;
@@ -253,6 +260,12 @@ void EnsureLoaded() {
 }
 
 }  // namespace
+
+const gfx::Mesh& Sprite::MeshFor(float pixelsPerUnit) const {
+    for (int k = static_cast<int>(coarser.size()) - 1; k >= 0; --k)
+        if (pixelsPerUnit <= CoarserPixelsPerUnit(k)) return coarser[static_cast<size_t>(k)];
+    return mesh;
+}
 
 void SpriteLibrary::Parse(std::string_view jsonText, std::string_view source,
                           std::vector<std::unique_ptr<Sprite>>& out, std::vector<std::string>& errors) {

@@ -18,7 +18,18 @@ struct Sprite {
     /// The sprite's box (centre and size, drawing units); by default the bounds of its shapes.
     Vec2 center{};
     Vec2 size{1.0f, 1.0f};
+    /// Triangulated for drawing at up to gfx::kDetailPixelsPerUnit pixels per unit.
     gfx::Mesh mesh;
+    /// The same drawing with fewer segments on its curves: coarser[k] is built for
+    /// CoarserPixelsPerUnit(k) (half the scale of the one before it).
+    std::vector<gfx::Mesh> coarser;
+
+    static constexpr int kCoarserLevels = 3;
+    static constexpr float CoarserPixelsPerUnit(int k) {
+        return gfx::kDetailPixelsPerUnit / static_cast<float>(2 << k);
+    }
+    /// The coarsest mesh that looks smooth at `pixelsPerUnit` (pixels per drawing unit).
+    const gfx::Mesh& MeshFor(float pixelsPerUnit) const;
 };
 
 /// The sprites of the data folder, loaded on first use (no display needed). Sprites

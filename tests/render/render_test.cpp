@@ -208,6 +208,32 @@ TEST(Geometry, OutlinedShapesKeepTheirOutline) {
     EXPECT_NEAR(soft.Area(), 2.2f * 1.2f, 1e-3f);
 }
 
+TEST(Sprites, SmallDrawingsUseCoarserMeshesThatKeepTheShape) {
+    // A circle drawn 20 px wide needs a couple of dozen segments, not the ones for 200 px.
+    EXPECT_GE(hy::gfx::SegmentsForPixels(20.0f), 16);
+    EXPECT_LE(hy::gfx::SegmentsForPixels(20.0f), 24);
+    EXPECT_EQ(hy::gfx::SegmentsForPixels(0.5f), 8);
+    EXPECT_EQ(hy::gfx::SegmentsForPixels(1e6f), 96);
+    std::vector<std::unique_ptr<hy::Sprite>> out;
+    std::vector<std::string> errors;
+    hy::SpriteLibrary::Parse(R"({"sprites": [{"name": "disc", "shapes": [
+                                 {"type": "circle", "radius": 1, "fill": "#ffffff", "outline": "#000000"}]}]})",
+                             "test.json", out, errors);
+    ASSERT_EQ(out.size(), 1u) << (errors.empty() ? "" : errors[0]);
+    const hy::Sprite& disc = *out[0];
+    ASSERT_EQ(disc.coarser.size(), static_cast<size_t>(hy::Sprite::kCoarserLevels));
+    const hy::gfx::Mesh* finer = &disc.mesh;
+    for (const hy::gfx::Mesh& m : disc.coarser) {
+        EXPECT_LT(m.indices.size(), finer->indices.size());
+        EXPECT_NEAR(m.Area(), 3.14159f, 0.05f);  // the coarsest still within 1.5 % of the disc
+        finer = &m;
+    }
+    EXPECT_EQ(&disc.MeshFor(1000.0f), &disc.mesh);
+    EXPECT_EQ(&disc.MeshFor(hy::gfx::kDetailPixelsPerUnit), &disc.mesh);
+    EXPECT_EQ(&disc.MeshFor(hy::Sprite::CoarserPixelsPerUnit(0)), &disc.coarser[0]);
+    EXPECT_EQ(&disc.MeshFor(1.0f), &disc.coarser.back());
+}
+
 TEST(Render, WorldDrawOrderIsQueueThenSortingOrderThenSceneOrder) {
     hy::Scene scene("order");
     auto add = [&](const char* name, int queue, int order) {
