@@ -140,8 +140,10 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
         if (sz == s.end()) throw BadData{path, "missing 'size'"};
         const Vec2 size = Pair(*sz, Join(path, "size"));
         if (size.x <= 0.0f || size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
-        const float radius = std::max(0.0f, NumberField(s, "radius", path, 0.0f));
-        const int segs = std::max(1, gfx::SegmentsForRadius(radius, ppu) / 4);
+        float radius = std::max(0.0f, NumberField(s, "radius", path, 0.0f));
+        // A corner rounded by less than a pixel looks square; a quarter circle for the rest.
+        if (radius * ppu < 1.0f) radius = 0.0f;
+        const int segs = (gfx::SegmentsForRadius(radius, ppu) + 3) / 4;
         contour = gfx::RoundedBoxContour(center, size, radius, NumberField(s, "angle", path, 0.0f), segs);
     } else if (type == "circle" || type == "ellipse") {
         CheckKeys(s, path, {"type", "center", "radius", "fill", "fillBottom", "outline", "outlineWidth",
