@@ -1,0 +1,30 @@
+# Plays a world's solution replays in level order from one fresh preferences file and
+# checks that each passed level unlocks the next: after level L the highest passed level
+# is L and every level so far has its best time.
+#   cmake -DHAULYARD=... -DDATA=.../data -DWORLD=1 -DLEVELS="1;2;...;12" -DPREFS=... -P check_world_progress.cmake
+file(REMOVE "${PREFS}")
+foreach(level IN LISTS LEVELS)
+  set(scene "${WORLD}-${level}")
+  execute_process(COMMAND "${HAULYARD}" --headless --replay "${DATA}/replays/${scene}.replay" --prefs "${PREFS}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(STRIP "${out}" out)
+  if(NOT code EQUAL 0 OR NOT out MATCHES "(^|\n)goal ${scene} time [0-9]+\\.[0-9]$")
+    message(FATAL_ERROR "${scene}: exit ${code}, output '${out}'\n${err}")
+  endif()
+  file(READ "${PREFS}" prefs)
+  string(JSON highest GET "${prefs}" values "HighestLevelPassedWorld${WORLD}" int)
+  if(NOT highest EQUAL level)
+    message(FATAL_ERROR "after ${scene}: HighestLevelPassedWorld${WORLD} is ${highest}, expected ${level}")
+  endif()
+  foreach(done IN LISTS LEVELS)
+    string(JSON best ERROR_VARIABLE missing GET "${prefs}" values "BestTimeWorld${WORLD}Level${done}" float)
+    if(missing)
+      message(FATAL_ERROR "after ${scene}: no best time for level ${done}")
+    endif()
+    if(done EQUAL level)
+      break()
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH LEVELS n)
+message(STATUS "world ${WORLD}: ${n} levels passed in order, HighestLevelPassedWorld${WORLD} = ${highest}")
