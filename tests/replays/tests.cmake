@@ -1,5 +1,5 @@
 # Every shipped solution replay reaches its level's goal headless (listed by level).
-set(world1_levels 1 2 3 4 5 6 7 8 10 11 12)
+set(world1_levels 1 2 3 4 5 6 7 8 9 10 11 12)
 foreach(n IN LISTS world1_levels)
   set(level 1-${n})
   add_test(NAME replay.${level}
