@@ -35,6 +35,37 @@ struct TextTexture {
     int64_t lastUsed = 0;
 };
 
+/// A cached mesh drawn once into a texture (premultiplied alpha): a rectangle of an atlas
+/// page, or a texture of its own when large. `texture` is null for a mesh too big to
+/// keep, which is then drawn as triangles.
+struct ShapeTexture {
+    SDL_Texture* texture = nullptr;
+    bool own = false;         // a texture of its own (else a page's)
+    int w = 0, h = 0;         // texels
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // The rectangle's top-left corner in mesh units, and mesh units per texel.
+    float left = 0.0f, top = 0.0f, unitsPerTexel = 1.0f;
+    bool flip = false;  // texel rows run down the mesh's y (its units point up)
+    int64_t lastUsed = 0;
+};
+
+/// A page of small cached meshes, packed in shelves, so that a run of them draws as one
+/// batch with one texture.
+struct AtlasPage {
+    SDL_Texture* texture = nullptr;
+    struct Shelf {
+        int y, h, x;
+    };
+    std::vector<Shelf> shelves;
+    int bottom = 0;
+};
+
+constexpr int kAtlasSize = 2048;
+constexpr int kAtlasPages = 3;
+constexpr int kAtlasMaxShape = 384;    // larger meshes get a texture of their own
+constexpr int kMaxShapeTexture = 2048;  // larger still: triangles each frame
+constexpr int kShapeMargin = 2;         // texels around the mesh, for its fringe and filtering
+
 bool OnPath(const char* program) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
@@ -66,6 +97,12 @@ public:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         useTarget_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+        premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        // Sprites and rounded boxes as textures: one quad each instead of hundreds of
+        // triangles. Needs render targets and a premultiplied blend (not the software renderer).
+        list_.cacheShapes = useTarget_ && std::getenv("HAULYARD_NO_SHAPE_CACHE") == nullptr && ProbePremultiplied();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         Log::Info(std::string("window: renderer ") + (info.name ? info.name : "?"));
@@ -75,6 +112,9 @@ public:
 
     ~SdlBackend() override {
         for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+        for (auto& [key, t] : shapes_)
+            if (t.own) SDL_DestroyTexture(t.texture);
+        for (AtlasPage& p : pages_) SDL_DestroyTexture(p.texture);
         if (target_) SDL_DestroyTexture(target_);
         input_.reset();
         audio::CloseDevice();
@@ -115,7 +155,10 @@ public:
         // Straight to the window: a target texture would cost a full-screen copy a frame.
         Draw(list_);
         SDL_RenderPresent(renderer_);
-        if (frame_ % 60 == 0) EvictTexts();
+        if (frame_ % 60 == 0) {
+            EvictTexts();
+            EvictShapes();
+        }
     }
 
     bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -231,6 +274,8 @@ private:
                 if (cmd.indexCount == 0) continue;
                 SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                                    list.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+            } else if (cmd.kind == gfx::DrawCommand::Kind::Cached) {
+                DrawCached(list.cached[cmd.firstIndex]);
             } else {
                 DrawText(cmd.text);
             }
@@ -279,6 +324,178 @@ private:
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     }
 
+    // Whether textures drawn with the premultiplied blend work here.
+    bool ProbePremultiplied() {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4);
+        if (!t) return false;
+        const bool ok = SDL_SetTextureBlendMode(t, premultiplied_) == 0;
+        SDL_DestroyTexture(t);
+        return ok;
+    }
+
+    static SDL_Color PremultipliedTint(Color c) {
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        const float a = std::clamp(c.a, 0.0f, 1.0f);
+        return {byte(c.r * a), byte(c.g * a), byte(c.b * a), byte(a)};
+    }
+
+    // A free rectangle of w x h texels on an atlas page; false when every page is full.
+    bool AtlasPlace(int w, int h, SDL_Texture*& page, int& x, int& y) {
+        for (AtlasPage& p : pages_) {
+            for (AtlasPage::Shelf& shelf : p.shelves) {
+                if (h <= shelf.h && h * 4 >= shelf.h * 3 && shelf.x + w <= kAtlasSize) {
+                    page = p.texture, x = shelf.x, y = shelf.y;
+                    shelf.x += w + 1;
+                    return true;
+                }
+            }
+            if (p.bottom + h <= kAtlasSize) {
+                p.shelves.push_back({p.bottom, h, w + 1});
+                page = p.texture, x = 0, y = p.bottom;
+                p.bottom += h + 1;
+                return true;
+            }
+        }
+        if (static_cast<int>(pages_.size()) >= kAtlasPages) return false;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kAtlasSize, kAtlasSize);
+        if (!t) return false;
+        SDL_SetTextureBlendMode(t, premultiplied_);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        ClearTexture(t);
+        pages_.push_back({t, {}, 0});
+        return AtlasPlace(w, h, page, x, y);
+    }
+
+    // Every page emptied, and what was on them forgotten (drawn again when next used).
+    // Draws already queued keep their order, since changing the target flushes them.
+    void ResetAtlas() {
+        for (AtlasPage& p : pages_) {
+            ClearTexture(p.texture);
+            p.shelves.clear();
+            p.bottom = 0;
+        }
+        for (auto it = shapes_.begin(); it != shapes_.end();) {
+            if (it->second.texture && !it->second.own) it = shapes_.erase(it);
+            else ++it;
+        }
+    }
+
+    void ClearTexture(SDL_Texture* t) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, t);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+
+    // Draws `mesh` at its scale into an atlas rectangle or a texture of its own; an
+    // empty entry for one too large.
+    ShapeTexture MakeShape(const gfx::CachedMesh& c) {
+        ShapeTexture st;
+        Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (const gfx::Vertex& v : c.mesh->vertices) {
+            lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+            hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+        }
+        const float margin = static_cast<float>(kShapeMargin) + std::ceil(c.fringePx);
+        const int w = static_cast<int>(std::ceil((hi.x - lo.x) * c.scale + 2.0f * margin));
+        const int h = static_cast<int>(std::ceil((hi.y - lo.y) * c.scale + 2.0f * margin));
+        if (w <= 0 || h <= 0 || w > kMaxShapeTexture || h > kMaxShapeTexture) return st;
+        int x = 0, y = 0;
+        if (w <= kAtlasMaxShape && h <= kAtlasMaxShape) {
+            if (!AtlasPlace(w, h, st.texture, x, y)) {
+                ResetAtlas();
+                if (!AtlasPlace(w, h, st.texture, x, y)) return st;
+            }
+            st.u0 = static_cast<float>(x) / kAtlasSize;
+            st.v0 = static_cast<float>(y) / kAtlasSize;
+            st.u1 = static_cast<float>(x + w) / kAtlasSize;
+            st.v1 = static_cast<float>(y + h) / kAtlasSize;
+        } else {
+            st.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!st.texture) return st;
+            st.own = true;
+            SDL_SetTextureBlendMode(st.texture, premultiplied_);
+            SDL_SetTextureScaleMode(st.texture, SDL_ScaleModeLinear);
+            ClearTexture(st.texture);
+        }
+        st.w = w;
+        st.h = h;
+        st.unitsPerTexel = 1.0f / c.scale;
+        // Mesh units to texels: x to the right; y downwards when the first use draws the
+        // mesh upside down (sprites, whose units point up), else as it is. Any choice
+        // draws right, since the quad's corners are mapped by each use's own xf.
+        const bool flip = c.xf.d < 0.0f;
+        st.flip = flip;
+        st.left = lo.x - margin / c.scale;
+        st.top = flip ? hi.y + margin / c.scale : lo.y - margin / c.scale;
+        const gfx::Affine toTexels{c.scale, 0.0f, 0.0f, flip ? -c.scale : c.scale,
+                                   static_cast<float>(x) - st.left * c.scale,
+                                   static_cast<float>(y) + (flip ? st.top * c.scale : -st.top * c.scale)};
+        scratch_.Clear();
+        scratch_.AddMesh(*c.mesh, toTexels, {1, 1, 1, 1}, c.fringePx);
+        std::vector<SDL_Vertex> verts(scratch_.vertices.size());
+        for (size_t i = 0; i < verts.size(); ++i) {
+            const gfx::ScreenVertex& v = scratch_.vertices[i];
+            verts[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {0.0f, 0.0f}};
+        }
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, st.texture);
+        // Blending onto transparent black leaves premultiplied colours in the texture.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()),
+                           scratch_.indices.data(), static_cast<int>(scratch_.indices.size()));
+        SDL_SetRenderTarget(renderer_, previous);
+        return st;
+    }
+
+    void DrawCached(const gfx::CachedMesh& c) {
+        auto it = shapes_.find(c.key);
+        if (it == shapes_.end()) it = shapes_.emplace(c.key, MakeShape(c)).first;
+        ShapeTexture& st = it->second;
+        st.lastUsed = frame_;
+        if (!st.texture) {
+            // Too large to keep: its triangles, as without the cache.
+            scratch_.Clear();
+            scratch_.AddMesh(*c.mesh, c.xf, c.tint, c.fringePx);
+            std::vector<SDL_Vertex> verts(scratch_.vertices.size());
+            for (size_t i = 0; i < verts.size(); ++i) {
+                const gfx::ScreenVertex& v = scratch_.vertices[i];
+                verts[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {0.0f, 0.0f}};
+            }
+            SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()),
+                               scratch_.indices.data(), static_cast<int>(scratch_.indices.size()));
+            return;
+        }
+        // The rectangle's corners in mesh units, mapped to the screen by the mesh's own xf.
+        const float uw = static_cast<float>(st.w) * st.unitsPerTexel;
+        const float uh = static_cast<float>(st.h) * st.unitsPerTexel * (st.flip ? -1.0f : 1.0f);
+        const Vec2 corners[4] = {{st.left, st.top}, {st.left + uw, st.top}, {st.left + uw, st.top + uh},
+                                 {st.left, st.top + uh}};
+        const SDL_FPoint uv[4] = {{st.u0, st.v0}, {st.u1, st.v0}, {st.u1, st.v1}, {st.u0, st.v1}};
+        const SDL_Color tint = PremultipliedTint(c.tint);
+        SDL_Vertex quad[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = c.xf.Apply(corners[i]);
+            quad[i] = {{p.x, p.y}, tint, uv[i]};
+        }
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, st.texture, quad, 4, kQuad, 6);
+    }
+
+    // Large shapes unused for a while give their textures back; small ones stay on their
+    // page until it fills up.
+    void EvictShapes() {
+        for (auto it = shapes_.begin(); it != shapes_.end();) {
+            if (frame_ - it->second.lastUsed > 300 && (it->second.own || !it->second.texture)) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = shapes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void EvictTexts() {
         for (auto it = texts_.begin(); it != texts_.end();) {
             if (frame_ - it->second.lastUsed > 300) {
@@ -304,6 +521,10 @@ private:
     gfx::DrawList list_;
     std::vector<SDL_Vertex> verts_;
     std::unordered_map<std::string, TextTexture> texts_;
+    std::unordered_map<uint64_t, ShapeTexture> shapes_;
+    std::vector<AtlasPage> pages_;
+    SDL_BlendMode premultiplied_ = SDL_BLENDMODE_BLEND;
+    gfx::DrawList scratch_;  // a cached mesh's triangles, when one is drawn into its texture
 };
 
 }  // namespace
