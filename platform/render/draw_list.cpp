@@ -103,15 +103,16 @@ void DrawSprite(DrawList& out, const View& v, SpriteRenderer& sr) {
     const Vec2 pos = t.Position().xy();
     const float rot = t.Rotation();
     const Vec2 scale = t.LossyScale();
+    const Vec2 size = sprite.Size(), center = sprite.Center();
     Vec2 fit{1.0f, 1.0f};
     if (sr.size.x > 0.0f || sr.size.y > 0.0f) {
-        fit = {sr.size.x > 0.0f ? sr.size.x / sprite.size.x : sr.size.y / sprite.size.y,
-               sr.size.y > 0.0f ? sr.size.y / sprite.size.y : sr.size.x / sprite.size.x};
+        fit = {sr.size.x > 0.0f ? sr.size.x / size.x : sr.size.y / size.y,
+               sr.size.y > 0.0f ? sr.size.y / size.y : sr.size.x / size.x};
     }
     const float sx = scale.x * fit.x * (sr.flipX ? -1.0f : 1.0f);
     const float sy = scale.y * fit.y * (sr.flipY ? -1.0f : 1.0f);
     // Off-screen sprites are skipped by a bounding circle.
-    const float reach = (std::hypot(sprite.size.x, sprite.size.y) * 0.5f + sprite.center.Length()) *
+    const float reach = (std::hypot(size.x, size.y) * 0.5f + center.Length()) *
                         std::max(std::fabs(sx), std::fabs(sy));
     if (pos.x + reach < v.min.x || pos.x - reach > v.max.x || pos.y + reach < v.min.y || pos.y - reach > v.max.y) return;
     const float cr = std::cos(rot * kDegToRad), sn = std::sin(rot * kDegToRad);
@@ -276,11 +277,12 @@ void DrawImage(DrawList& out, GameObject& obj, Image& img, const Canvas& canvas,
         return;
     }
     const Sprite& sprite = *img.sprite.sprite;
-    float kx = r.w / sprite.size.x, ky = r.h / sprite.size.y;
+    const Vec2 size = sprite.Size(), center = sprite.Center();
+    float kx = r.w / size.x, ky = r.h / size.y;
     if (img.preserveAspect) kx = ky = std::min(kx, ky);
     Affine xf{kx, 0.0f, 0.0f, -ky, 0.0f, 0.0f};
-    xf.tx = r.x + r.w * 0.5f - kx * sprite.center.x;
-    xf.ty = r.y + r.h * 0.5f + ky * sprite.center.y;
+    xf.tx = r.x + r.w * 0.5f - kx * center.x;
+    xf.ty = r.y + r.h * 0.5f + ky * center.y;
     const float ppu = std::max(kx, ky);
     if (img.shadow) {
         // A sprite's shadow is its own silhouette, dark and a little lower.
