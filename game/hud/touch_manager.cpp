@@ -5,6 +5,8 @@
 
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
+#include "game/menus/key_bindings.h"
+#include "game/menus/menu_common.h"
 #include "game/scenery/camera_script.h"
 #include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
@@ -49,6 +51,15 @@ void ShowButton(hy::Button* b, bool shown) {
 }
 
 std::string Decimal(int v) { return std::to_string(v); }
+
+// The player's first input of any kind starts the level timer: a finger or the mouse
+// (which is also how every HUD button is pressed), or a key that drives or works a
+// vehicle, so a keyboard-only run does not count the idle time before its first key.
+bool PlayerGaveInput() {
+    if (hy::Input::TouchCount() > 0 || hy::Input::PrimaryPointerWentDown()) return true;
+    return std::any_of(KeyBindings::kActions.begin(), KeyBindings::kActions.end(),
+                       [](const KeyBindings::Action& a) { return hy::Input::GetKey(a.key); });
+}
 
 std::string HighestLevelKey(int world) { return "HighestLevelPassedWorld" + Decimal(world); }
 std::string BestTimeKey(int world, int level) { return "BestTimeWorld" + Decimal(world) + "Level" + Decimal(level); }
@@ -263,9 +274,7 @@ void TouchManagerScript::OnStart() {
 }
 
 void TouchManagerScript::OnFrame() {
-    const bool firstInput =
-        hy::Input::IsTouchPlatform() ? hy::Input::TouchCount() > 0 : hy::Input::PrimaryPointerWentDown();
-    if (firstInput && !onceOnly1) {
+    if (!onceOnly1 && PlayerGaveInput()) {
         onceOnly1 = true;
         levelStarted = true;
         StartTimer();
@@ -501,7 +510,9 @@ std::string TouchManagerScript::GetTimeString() const {
 
 bool TouchManagerScript::CheckIfNewRecord() const {
     if (!LapTimeManager) return false;
-    const float best = hy::Prefs::GetFloat(BestTimeKey(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber), 0.0f);
+    // A stored time that is no positive number (a damaged file) counts as no record,
+    // so the level can record again.
+    const float best = BestTime(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber);
     return best == 0.0f || best > levelTime;
 }
 
@@ -515,9 +526,8 @@ void TouchManagerScript::UpdatePlayerPrefs() {
     const int world = LapTimeManager->WorldNumber, level = LapTimeManager->LevelNumber;
     const std::string highestKey = HighestLevelKey(world);
     if (hy::Prefs::GetInt(highestKey, 0) < level) hy::Prefs::SetInt(highestKey, level);
-    const std::string bestKey = BestTimeKey(world, level);
-    const float best = hy::Prefs::GetFloat(bestKey, 0.0f);
-    if (best == 0.0f || best > levelTime) hy::Prefs::SetFloat(bestKey, levelTime);
+    const float best = BestTime(world, level);  // 0 also for a damaged stored time
+    if (best == 0.0f || best > levelTime) hy::Prefs::SetFloat(BestTimeKey(world, level), levelTime);
 }
 
 // Goal and fail dialogs -------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Level run flow: task text dialogs, timer, records, goal and fail dialogs, pause, scenes.
+#include <cmath>
 #include <fstream>
 
+#include "platform/app/replay.h"
 #include "tests/level/level_fixture.h"
 
 namespace game::testing {
@@ -83,26 +85,51 @@ TEST_F(RunFlowTest, TheInfoDialogFitsTheTextsLineCount) {
     EXPECT_FALSE(tm.SomeLevelInfoDlgIsActive);
 }
 
-TEST_F(RunFlowTest, TheTimerStartsAtTheFirstClick) {
-    StartLevel(1, 1);
-    std::vector<hy::InputEvent> next;
-    app_->SetEventSource([&next](int64_t, std::vector<hy::InputEvent>& out) {
-        out.insert(out.end(), next.begin(), next.end());
-        next.clear();
-    });
+// The timer starts at the player's first input of any kind: a key that drives or works a
+// vehicle, a click, a finger, a HUD button; on either platform. Other keys do not start it.
+TEST_F(RunFlowTest, TheTimerStartsAtThePlayersFirstInput) {
+    using Kind = hy::InputEvent::Kind;
+    struct FirstInput {
+        const char* what;
+        bool touchPlatform;
+        hy::InputEvent event;
+        bool starts;
+    };
+    const FirstInput inputs[] = {
+        {"drive key", false, {Kind::KeyDown, "d"}, true},
+        {"handbrake key", false, {Kind::KeyDown, "h"}, true},
+        {"arm key", false, {Kind::KeyDown, "up"}, true},
+        {"grab key", false, {Kind::KeyDown, "space"}, true},
+        {"a key that works nothing", false, {Kind::KeyDown, "q"}, false},
+        {"click", false, {Kind::PointerDown, "", 0, {640, 600}}, true},
+        {"HUD button", false, {Kind::Press, "BtnInfo"}, true},
+        {"finger", true, {Kind::PointerDown, "", 1, {640, 600}}, true},
+        {"HUD button on a touch platform", true, {Kind::Press, "BtnLeft"}, true},
+    };
+    for (const FirstInput& in : inputs) {
+        SCOPED_TRACE(in.what);
+        hy::Input::Reset();
+        hy::Input::SetTouchPlatform(in.touchPlatform);
+        StartLevel(1, 1);
+        std::vector<hy::InputEvent> next;
+        app_->SetEventSource([&next](int64_t, std::vector<hy::InputEvent>& out) {
+            out.insert(out.end(), next.begin(), next.end());
+            next.clear();
+        });
+        Frames(10);
+        EXPECT_FALSE(Tm().levelStartTimeIsSet) << "idling starts nothing";
+        next = {in.event};
+        Frames(1);
+        EXPECT_EQ(Tm().levelStarted, in.starts);
+        EXPECT_EQ(Tm().levelStartTimeIsSet, in.starts);
+        if (!in.starts) continue;
+        EXPECT_EQ(Tm().levelStartTime, static_cast<float>(hy::Time::time));
+        const float started = Tm().levelStartTime;
+        next = {{Kind::PointerDown, "", 0, {640, 600}}, {Kind::KeyDown, "a"}};
+        Frames(5);
+        EXPECT_EQ(Tm().levelStartTime, started) << "only the first time";
+    }
     hy::Input::SetTouchPlatform(false);
-    next = {{hy::InputEvent::Kind::KeyDown, "d"}};  // keys do not start it
-    Frames(10);
-    EXPECT_FALSE(Tm().levelStartTimeIsSet);
-    hy::InputEvent click{hy::InputEvent::Kind::PointerDown, "", 0, {640, 600}};
-    next = {click};
-    Frames(1);
-    EXPECT_TRUE(Tm().levelStarted);
-    EXPECT_EQ(Tm().levelStartTime, static_cast<float>(hy::Time::time));
-    const float started = Tm().levelStartTime;
-    next = {{hy::InputEvent::Kind::PointerUp, "", 0, {640, 600}}, click};
-    Frames(5);
-    EXPECT_EQ(Tm().levelStartTime, started);  // only the first time
 }
 
 struct TimeCase {
@@ -144,11 +171,15 @@ TEST_F(RunFlowTest, RecordsAndTheBlinkingLabel) {
         {"faster", 50.0f, 42.5f, true, 42.5f},
         {"equal", 42.5f, 42.5f, false, 42.5f},
         {"slower", 40.0f, 42.5f, false, 40.0f},
+        // A stored time that is no positive number (a damaged file) is no record.
+        {"stored negative", -5.0f, 42.5f, true, 42.5f},
+        {"stored negative zero", -0.0f, 42.5f, true, 42.5f},
     };
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.what);
         StartLevel(2, 3);
-        if (c.stored > 0) hy::Prefs::SetFloat("BestTimeWorld2Level3", c.stored);
+        hy::Prefs::DeleteAll();
+        if (c.stored != 0.0f || std::signbit(c.stored)) hy::Prefs::SetFloat("BestTimeWorld2Level3", c.stored);
         Finish(0.0, c.run);
         EXPECT_EQ(Tm().newRecord, c.record);
         EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld2Level3"), c.after);
@@ -257,6 +288,73 @@ TEST_F(RunFlowTest, AfterTheGoalOnlyTheDialogButtonsWork) {
     // A fail report after the goal still shows the fail dialog.
     tm.LoadFailDlg();
     EXPECT_TRUE(Get<hy::Image>("DlgFailBG")->enabled());
+}
+
+
+// A shipped level played from its solution replay after 10 s of idling, through the real
+// app, scene loader and preferences file: once as recorded (its first input is a press of
+// the task dialog's close button), once from the keyboard alone (that press left out).
+class IdleStartTest : public LevelFixture {
+protected:
+    static constexpr int64_t kIdleFrames = 300;  // 10 s at 30 frames a second
+    // Plays `name` shifted by the idle time; returns the goal time (-1 without the goal).
+    float Play(const std::string& name, bool keyboardOnly) {
+        hy::Replay replay;
+        std::string error;
+        EXPECT_TRUE(hy::Replay::ReadFile(HAULYARD_SOURCE_DIR "/data/replays/" + name + ".replay", replay, error))
+            << error;
+        std::vector<hy::ReplayEvent> events;
+        for (const hy::ReplayEvent& e : replay.events) {
+            const bool key = e.event.kind == hy::InputEvent::Kind::KeyDown || e.event.kind == hy::InputEvent::Kind::KeyUp;
+            if (keyboardOnly && !key) continue;
+            events.push_back(e);
+            events.back().frame += kIdleFrames;
+        }
+        if (!app_->EnterScene(replay.scene, error)) {
+            ADD_FAILURE() << error;
+            return -1.0f;
+        }
+        app_->SetEventSource([&events](int64_t frame, std::vector<hy::InputEvent>& out) {
+            for (const hy::ReplayEvent& e : events)
+                if (e.frame == frame) out.push_back(e.event);
+        });
+        while (hy::Time::frameCount < kIdleFrames + 3000 && !Tm().LevelCompleted) app_->RunFrame(1.0f / 30.0f);
+        return Tm().LevelCompleted ? Tm().levelTime : -1.0f;
+    }
+};
+
+// 1-12 is driven with keys only, after the first press that closes the task text.
+TEST_F(IdleStartTest, AKeyboardOnlyRunDoesNotCountTheIdleTime) {
+    hy::Replay replay;
+    std::string error;
+    ASSERT_TRUE(hy::Replay::ReadFile(HAULYARD_SOURCE_DIR "/data/replays/1-12.replay", replay, error)) << error;
+    for (const hy::ReplayEvent& e : replay.events) {
+        if (e.event.kind != hy::InputEvent::Kind::KeyDown && e.event.kind != hy::InputEvent::Kind::KeyUp) {
+            ASSERT_EQ(e.event.name.rfind("BtnDlgInfoClose", 0), 0u) << "1-12 must be driven by keys alone";
+        }
+    }
+
+    const float clicked = Play("1-12", false);
+    ASSERT_GT(clicked, 0.0f);
+    hy::Time::Reset();
+    hy::Input::Reset();
+    app_ = std::make_unique<hy::App>();
+    const float keyboard = Play("1-12", true);
+    ASSERT_GT(keyboard, 0.0f);
+    EXPECT_LE(keyboard, clicked) << "the idle time before the first key does not count";
+    EXPECT_GT(keyboard, clicked - 1.0f) << "the same run";
+}
+
+// A damaged stored best time (-5) is no record: solving the level stores the new time.
+TEST_F(IdleStartTest, ANegativeStoredBestTimeIsReplaced) {
+    hy::Prefs::SetFloat("BestTimeWorld1Level12", -5.0f);
+    const float time = Play("1-12", false);
+    ASSERT_GT(time, 0.0f);
+    EXPECT_TRUE(Tm().newRecord);
+    EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level12"), time);
+    // And it is in the file, read back as a later run would.
+    hy::Prefs::Open((dir_ / "prefs.json").string());
+    EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level12"), time);
 }
 
 }  // namespace
