@@ -6,6 +6,7 @@
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
 #include "game/menus/key_bindings.h"
+#include "game/menus/loading_screen.h"
 #include "game/menus/menu_common.h"
 #include "game/scenery/camera_script.h"
 #include "game/vehicles/base_car.h"
@@ -68,15 +69,19 @@ std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
     return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
 }
 
+// Leaving the level: the loading screen shows, and the scene is asked for once a frame
+// with the screen on it has been drawn.
+void Leave(const std::string& scene) { LoadingScreen::ShowAndLoad(scene); }
+
 // A level scene that is not shipped leads to the worlds menu, so the player is never
 // left on a level whose dialogs are gone.
 void RequestLevelScene(const std::string& scene) {
     if (hy::SceneLoader::SceneExists(scene)) {
-        hy::SceneManager::LoadScene(scene);
+        Leave(scene);
         return;
     }
     hy::Log::Warn("level scene '" + scene + "' is not in the data; going to the worlds menu");
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 }  // namespace
@@ -586,12 +591,9 @@ void TouchManagerScript::LoadFailDlg() {
 
 // Leaving the level -------------------------------------------------------------------
 
-void TouchManagerScript::ShowLoadingScreen() { SetObjectActive(LoadingScreen.Get(), true); }
-
 void TouchManagerScript::LoadScenePair(const std::string& target) {
     // The ad scene is asked for first; the later request decides what is shown.
-    hy::SceneManager::LoadScene("MenuForAd");
-    ShowLoadingScreen();
+    Leave("MenuForAd");
     RequestLevelScene(target);
 }
 
@@ -601,25 +603,22 @@ void TouchManagerScript::BtnDlgGoalAgainPressed() {
 }
 
 void TouchManagerScript::BtnDlgGoalNextPressed() {
-    hy::SceneManager::LoadScene("MenuForAd");
+    Leave("MenuForAd");
     const int world = LapTimeManager ? LapTimeManager->WorldNumber : 0;
     const int level = LapTimeManager ? LapTimeManager->LevelNumber : 0;
     ShowGoalDialog(false);
     if (!LapTimeManager || level >= LapTimeManager->LevelsInWorld(world)) {
-        ShowLoadingScreen();
-        hy::SceneManager::LoadScene("MenuWorlds");
+        Leave("MenuWorlds");
         return;
     }
     hy::Prefs::SetInt("WorldNumber", world);
     hy::Prefs::SetInt("LevelNumber", level + 1);
-    ShowLoadingScreen();
     RequestLevelScene(LevelSceneName(world, level + 1));
 }
 
 void TouchManagerScript::BtnDlgGoalBackPressed() {
     ShowGoalDialog(false);
-    ShowLoadingScreen();
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 void TouchManagerScript::BtnDlgFailAgainPressed() {
@@ -629,8 +628,7 @@ void TouchManagerScript::BtnDlgFailAgainPressed() {
 
 void TouchManagerScript::BtnDlgFailExitPressed() {
     ShowFailDialog(false);
-    ShowLoadingScreen();
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 // HUD buttons -----------------------------------------------------------------------
@@ -644,8 +642,7 @@ void TouchManagerScript::BtnAgainPressed() {
 void TouchManagerScript::BtnBackPressed() {
     if (GameLogicButtonsDisabled) return;
     DeactivateLevelInfoDialogs();
-    ShowLoadingScreen();
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 void TouchManagerScript::BtnRatePressed() {

@@ -226,7 +226,6 @@ private:
     void Control(bool& flag, bool value);
     void ShowGoalDialog(bool shown);
     void ShowFailDialog(bool shown);
-    void ShowLoadingScreen();
     void LoadScenePair(const std::string& target);
 };
 

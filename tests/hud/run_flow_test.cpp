@@ -2,6 +2,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "game/menus/loading_screen.h"
 #include "platform/app/replay.h"
 #include "tests/level/level_fixture.h"
 
@@ -22,6 +23,12 @@ protected:
         tm.levelStartTime = static_cast<float>(start);
         hy::Time::time = end;
         tm.LoadGoalDlg();
+    }
+    // The scene a dialog or HUD button asked for: the loading screen holds it until a
+    // frame with the screen on it has been drawn.
+    std::string Requested() {
+        const std::string waiting = LoadingScreen::WaitingScene();
+        return waiting.empty() ? app_->pendingScene() : waiting;
     }
     std::vector<std::string> ActiveInfoDialogs() {
         std::vector<std::string> out;
@@ -213,7 +220,7 @@ TEST_F(RunFlowTest, NextAfterTheLastLevelOfAWorldGoesToTheWorldsMenu) {
         hy::Prefs::DeleteAll();
         Finish(0, 10);
         Tm().BtnDlgGoalNextPressed();
-        EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+        EXPECT_EQ(Requested(), "MenuWorlds");
         EXPECT_FALSE(hy::Prefs::HasKey("WorldNumber"));
         EXPECT_FALSE(hy::Prefs::HasKey("LevelNumber"));
         EXPECT_FALSE(Get<hy::Image>("DlgGoalBG")->enabled());
@@ -230,21 +237,38 @@ TEST_F(RunFlowTest, DialogButtonsAskForTheirScenes) {
     hy::SceneLoader::SetDataRoot(dir_.string());
     Finish(0, 10);
     Tm().BtnDlgGoalNextPressed();
-    EXPECT_EQ(app_->pendingScene(), "4-8");
+    EXPECT_EQ(Requested(), "4-8");
     EXPECT_EQ(hy::Prefs::GetInt("WorldNumber"), 4);
     EXPECT_EQ(hy::Prefs::GetInt("LevelNumber"), 8);
     Tm().BtnDlgGoalAgainPressed();
-    EXPECT_EQ(app_->pendingScene(), "4-7");
+    EXPECT_EQ(Requested(), "4-7");
     Tm().BtnDlgGoalBackPressed();
-    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    EXPECT_EQ(Requested(), "MenuWorlds");
     Tm().BtnDlgFailAgainPressed();
-    EXPECT_EQ(app_->pendingScene(), "4-7");
+    EXPECT_EQ(Requested(), "4-7");
     Tm().BtnDlgFailExitPressed();
-    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    EXPECT_EQ(Requested(), "MenuWorlds");
     // A level scene that is not there leads back to the worlds menu.
     std::filesystem::remove(dir_ / "scenes" / "4-7.json");
     Tm().BtnDlgFailAgainPressed();
-    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    EXPECT_EQ(Requested(), "MenuWorlds");
+}
+
+// The load of the next scene blocks: the loading screen is drawn in a frame of its own
+// first, also from the pause (game time stopped), and the scene changes in the next.
+TEST_F(RunFlowTest, LeavingDrawsTheLoadingScreenBeforeTheNextSceneLoads) {
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        StartLevel(1, 1);
+        if (paused) Tm().BtnPausePressed();
+        EXPECT_FALSE(Shown("LoadingScreen"));
+        Tm().BtnBackPressed();
+        Frames(1);
+        EXPECT_EQ(app_->scene()->name(), "test-level");
+        EXPECT_TRUE(Shown("LoadingScreen")) << "drawn in this frame";
+        Frames(1);
+        EXPECT_EQ(app_->scene()->name(), "MenuWorlds");
+    }
 }
 
 TEST_F(RunFlowTest, PauseStopsTimeAndTheVehicleControlsButNotTheGameButtons) {
@@ -262,7 +286,7 @@ TEST_F(RunFlowTest, PauseStopsTimeAndTheVehicleControlsButNotTheGameButtons) {
     tm.BtnInfoPressed();
     EXPECT_EQ(ActiveInfoDialogs(), std::vector<std::string>{"DlgLevelInfoOneRow"});
     tm.BtnAgainPressed();
-    EXPECT_FALSE(app_->pendingScene().empty());
+    EXPECT_FALSE(Requested().empty());
     tm.BtnPausePressed();
     EXPECT_FALSE(tm.Paused);
     EXPECT_EQ(hy::Time::timeScale, 1.0f);  // DefaultTimeScale, not the controller's 0.8
@@ -282,7 +306,7 @@ TEST_F(RunFlowTest, AfterTheGoalOnlyTheDialogButtonsWork) {
     tm.BtnPausePressed();
     tm.BtnInfoPressed();
     tm.BtnRatePressed();
-    EXPECT_EQ(app_->pendingScene(), "");
+    EXPECT_EQ(Requested(), "");
     EXPECT_FALSE(tm.Paused);
     EXPECT_TRUE(ActiveInfoDialogs().empty());
     // A fail report after the goal still shows the fail dialog.
