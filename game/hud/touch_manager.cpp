@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/consent/interstitial_and_rating.h"
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
 #include "game/menus/key_bindings.h"
@@ -57,6 +58,8 @@ std::string Decimal(int v) { return std::to_string(v); }
 // (which is also how every HUD button is pressed), or a key that drives or works a
 // vehicle, so a keyboard-only run does not count the idle time before its first key.
 bool PlayerGaveInput() {
+    // The rating prompt over the start of a run takes the player's input for itself.
+    if (InterstitialAndRating::RatingScreenShown()) return false;
     if (hy::Input::TouchCount() > 0 || hy::Input::PrimaryPointerWentDown()) return true;
     return std::any_of(KeyBindings::kActions.begin(), KeyBindings::kActions.end(),
                        [](const KeyBindings::Action& a) { return hy::Input::GetKey(a.key); });
@@ -72,6 +75,15 @@ std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
 // Leaving the level: the loading screen shows, and the scene is asked for once a frame
 // with the screen on it has been drawn.
 void Leave(const std::string& scene) { LoadingScreen::ShowAndLoad(scene); }
+
+// Where an interstitial would show, between a run and the next scene ("MenuForAd",
+// asked for first, the real target after it): the pacing counts it, and when no
+// interstitial is due it may bring up the rating prompt. That comes up as the dialog
+// is left, so never over the goal dialog's time, and the next run's timer waits for it.
+void RequestAdScene() {
+    InterstitialAndRating::ShowInterstitialOrRatingScreen(2);
+    Leave("MenuForAd");
+}
 
 // A level scene that is not shipped leads to the worlds menu, so the player is never
 // left on a level whose dialogs are gone.
@@ -593,7 +605,7 @@ void TouchManagerScript::LoadFailDlg() {
 
 void TouchManagerScript::LoadScenePair(const std::string& target) {
     // The ad scene is asked for first; the later request decides what is shown.
-    Leave("MenuForAd");
+    RequestAdScene();
     RequestLevelScene(target);
 }
 
@@ -603,7 +615,7 @@ void TouchManagerScript::BtnDlgGoalAgainPressed() {
 }
 
 void TouchManagerScript::BtnDlgGoalNextPressed() {
-    Leave("MenuForAd");
+    RequestAdScene();
     const int world = LapTimeManager ? LapTimeManager->WorldNumber : 0;
     const int level = LapTimeManager ? LapTimeManager->LevelNumber : 0;
     ShowGoalDialog(false);

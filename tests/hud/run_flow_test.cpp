@@ -2,6 +2,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "game/consent/interstitial_and_rating.h"
 #include "game/menus/loading_screen.h"
 #include "platform/app/replay.h"
 #include "tests/level/level_fixture.h"
@@ -314,6 +315,77 @@ TEST_F(RunFlowTest, AfterTheGoalOnlyTheDialogButtonsWork) {
     EXPECT_TRUE(Get<hy::Image>("DlgFailBG")->enabled());
 }
 
+
+// The pacing of interstitials and the rating prompt is asked where an interstitial would
+// show: as the goal or fail dialog, or the HUD's again button, leaves for the next run
+// ("MenuForAd" first). The prompt comes up only then, never over the goal dialog, and the
+// next run's timer does not start at input given to the prompt.
+TEST_F(RunFlowTest, LeavingARunPacesInterstitialsAndTheRatingPrompt) {
+    const std::string pacing =
+        R"({"name": "InterstitialAndRating", "components": [{"type": "InterstitialAndRating"}],
+            "children": [{"name": "ImgRatingScreen"}]})";
+    std::filesystem::create_directories(dir_ / "scenes");
+    std::ofstream(dir_ / "scenes" / "2-4.json") << R"({"objects": []})";
+    struct Leave {
+        const char* how;
+        void (TouchManagerScript::*button)();
+        bool goal;  // finish the level first
+    };
+    const Leave leaves[] = {
+        {"goal: next", &TouchManagerScript::BtnDlgGoalNextPressed, true},
+        {"goal: again", &TouchManagerScript::BtnDlgGoalAgainPressed, true},
+        {"fail: again", &TouchManagerScript::BtnDlgFailAgainPressed, false},
+        {"HUD: again", &TouchManagerScript::BtnAgainPressed, false},
+    };
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.how);
+        InterstitialAndRating::ResetClassState();
+        InterstitialAndRating::InterstitialCounter2 = 2;  // no interstitial due (frequency 3)
+        InterstitialAndRating::RateCounter2 = 8;          // the prompt due (frequency 8)
+        Start({.world = 2, .level = 3, .objects = TestVehicle("truck", 11) + ", " + pacing, .cars = R"("truck")",
+               .current = "truck"});
+        hy::SceneLoader::SetDataRoot(dir_.string());
+        ASSERT_TRUE(InterstitialAndRating::InstanceExists());
+        if (l.goal) Finish(0, 10);
+        else if (l.button == &TouchManagerScript::BtnDlgFailAgainPressed) Tm().LoadFailDlg();
+        EXPECT_FALSE(InterstitialAndRating::RatingScreenShown()) << "not over the dialog";
+        (Tm().*l.button)();
+        EXPECT_EQ(InterstitialAndRating::InterstitialCounter2, 3);
+        EXPECT_EQ(InterstitialAndRating::RateCounter2, 9);
+        EXPECT_TRUE(InterstitialAndRating::RatingScreenShown());
+        hy::SceneLoader::SetDataRoot(HAULYARD_SOURCE_DIR "/data");
+    }
+    // Back to the worlds menu from the goal dialog is no interstitial point.
+    InterstitialAndRating::ResetClassState();
+    Start({.world = 2, .level = 3, .objects = TestVehicle("truck", 11) + ", " + pacing, .cars = R"("truck")",
+           .current = "truck"});
+    Finish(0, 10);
+    Tm().BtnDlgGoalBackPressed();
+    EXPECT_EQ(InterstitialAndRating::InterstitialCounter2, 1);
+
+    // A new run with the prompt up: a click on the prompt does not start the timer; once
+    // it is gone, the first key does.
+    InterstitialAndRating::ResetClassState();
+    Start({.world = 1, .level = 1, .objects = TestVehicle("truck", 11) + ", " + pacing, .cars = R"("truck")",
+           .current = "truck"});
+    InterstitialAndRating::Instance->RatingScreenImage->SetActive(true);
+    std::vector<hy::InputEvent> next;
+    app_->SetEventSource([&next](int64_t, std::vector<hy::InputEvent>& out) {
+        out.insert(out.end(), next.begin(), next.end());
+        next.clear();
+    });
+    next = {{hy::InputEvent::Kind::PointerDown, "", 0, {640, 360}}};
+    Frames(1);
+    EXPECT_FALSE(Tm().levelStartTimeIsSet);
+    InterstitialAndRating::HideRatingScreen();
+    next = {{hy::InputEvent::Kind::PointerUp, "", 0, {640, 360}}};
+    Frames(3);
+    EXPECT_FALSE(Tm().levelStartTimeIsSet);
+    next = {{hy::InputEvent::Kind::KeyDown, "d"}};
+    Frames(1);
+    EXPECT_TRUE(Tm().levelStartTimeIsSet);
+    InterstitialAndRating::ResetClassState();
+}
 
 // A shipped level played from its solution replay after 10 s of idling, through the real
 // app, scene loader and preferences file: once as recorded (its first input is a press of
