@@ -55,14 +55,20 @@ void ShowButton(hy::Button* b, bool shown) {
 std::string Decimal(int v) { return std::to_string(v); }
 
 // The player's first input of any kind starts the level timer: a finger or the mouse
-// (which is also how every HUD button is pressed), or a key that drives or works a
-// vehicle, so a keyboard-only run does not count the idle time before its first key.
+// (which is also how the HUD buttons are pressed), a key that drives or works a vehicle,
+// or a digit (the vehicle buttons' keys; a game controller presses these keys too), so a
+// keyboard-only run does not count the idle time before its first key.
 bool PlayerGaveInput() {
     // The rating prompt over the start of a run takes the player's input for itself.
     if (InterstitialAndRating::RatingScreenShown()) return false;
     if (hy::Input::TouchCount() > 0 || hy::Input::PrimaryPointerWentDown()) return true;
-    return std::any_of(KeyBindings::kActions.begin(), KeyBindings::kActions.end(),
-                       [](const KeyBindings::Action& a) { return hy::Input::GetKey(a.key); });
+    if (std::any_of(KeyBindings::kActions.begin(), KeyBindings::kActions.end(),
+                    [](const KeyBindings::Action& a) { return hy::Input::GetKey(a.key); }))
+        return true;
+    // The digits press the vehicle buttons.
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        if (hy::Input::GetKey(digit)) return true;
+    return false;
 }
 
 std::string HighestLevelKey(int world) { return "HighestLevelPassedWorld" + Decimal(world); }

@@ -108,6 +108,7 @@ TEST_F(RunFlowTest, TheTimerStartsAtThePlayersFirstInput) {
         {"handbrake key", false, {Kind::KeyDown, "h"}, true},
         {"arm key", false, {Kind::KeyDown, "up"}, true},
         {"grab key", false, {Kind::KeyDown, "space"}, true},
+        {"vehicle button key", false, {Kind::KeyDown, "2"}, true},
         {"a key that works nothing", false, {Kind::KeyDown, "q"}, false},
         {"click", false, {Kind::PointerDown, "", 0, {640, 600}}, true},
         {"HUD button", false, {Kind::Press, "BtnInfo"}, true},
