@@ -27,6 +27,9 @@ void LoadingScreen::ShowAndLoad(const std::string& scene) {
     }
     LoadingScreenLoad* load = screen->GetComponent<LoadingScreenLoad>();
     if (!load) load = screen->AddComponent<LoadingScreenLoad>();
+    // Asked again for the same scene (every step of a contact, say): the screen has been
+    // up since the first call, so that call's frame counts.
+    if (load->scene == scene) return;
     load->scene = scene;
     load->shownInFrame = hy::Time::frameCount;
 }
