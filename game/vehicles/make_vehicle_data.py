@@ -679,8 +679,9 @@ def item_prefab(item):
     elif kind == "pallet-open":
         deck = PALLET_OPEN[2]
         collider = {"type": "BoxCollider", "size": P(w, deck), "offset": P(0, h / 2 - deck / 2), "friction": 0.9}
-        corners = [(-w / 2 + 0.1, -h / 2 + 0.06), (w / 2 - 0.1, -h / 2 + 0.06),
-                   (w / 2 - 0.1, h / 2 - 0.04), (-w / 2 + 0.1, h / 2 - 0.04)]
+        # The corners mark the deck, which is what a fork or a bed carries.
+        low = h / 2 - deck + 0.02
+        corners = [(-w / 2 + 0.1, low), (w / 2 - 0.1, low), (w / 2 - 0.1, h / 2 - 0.02), (-w / 2 + 0.1, h / 2 - 0.02)]
     elif kind == "pallet":
         collider = {"type": "BoxCollider", "size": P(w, h + 0.56), "offset": P(0, 0.28), "friction": 0.6}
         corners = [(-w / 2 + 0.1, -h / 2 + 0.06), (w / 2 - 0.1, -h / 2 + 0.06),
