@@ -70,8 +70,15 @@ TEST_F(SceneDataTest, DestroyButtonRemovesTheControlledVehicle) {
     auto* van = Script<game::BaseCarScript>("van");
     EXPECT_TRUE(van->InputEnabled);
     const float van0 = X("van/Body");
-    ASSERT_TRUE(RunUntil([&] { return !Active("van"); }, 400)) << "the replay presses the red button";
-    EXPECT_GT(std::fabs(X("van/Body") - van0), 0.1f) << "the van drove before it went";
+    float vanMin = van0, vanLast = van0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!Active("van")) return true;
+        vanLast = X("van/Body");
+        vanMin = std::min(vanMin, vanLast);
+        return false;
+    }, 400)) << "the replay presses the red button";
+    EXPECT_LT(vanMin, van0 - 1.0f) << "the van backed up";
+    EXPECT_GT(vanLast, vanMin + 2.0f) << "and drove forward before it went";
     auto& level = Level();
     ASSERT_EQ(level.ListOfActiveCarGameObjects.size(), 1u);
     EXPECT_EQ(level.ListOfActiveCarGameObjects.front().Get(), Find("truck"));
@@ -250,10 +257,16 @@ TEST_F(SceneDataTest, DroneCrashesIntoTheBeam) {
     ASSERT_TRUE(RunUntil([&] { return drone->IsDestroyed; }, 300));
     EXPECT_TRUE(Script<game::CameraScript>("Main Camera")->CameraIsShaking);
     EXPECT_FALSE(drone->InputEnabled);
-    EXPECT_FALSE(drone->DJ2D->enabled()) << "the hook falls free";
+    EXPECT_FALSE(drone->DJ2D->enabled()) << "the wire is gone";
+    const float hookY = Y("drone/Grab");
     EXPECT_EQ(app_->result().kind, hy::RunResult::Kind::None) << "the dialog waits for the shake";
     ASSERT_EQ(RunToResult(), hy::RunResult::Kind::Fail);
     EXPECT_EQ(app_->result().reason, "fail-dialog");
+    // The hook, invisible and without its collider, left the simulation rather than
+    // falling through the ground and on out of the world.
+    for (int i = 0; i < 300; ++i) app_->RunFrame(vehicles2::kReplayDt);  // the dialog stays open
+    EXPECT_FALSE(drone->Grab->rigidbody()->enabled());
+    EXPECT_NEAR(Y("drone/Grab"), hookY, 0.5f);
 }
 
 // World 7 level 2: over the high wall the camera stops at 14 m; near the ground it
