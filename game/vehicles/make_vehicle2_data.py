@@ -896,18 +896,17 @@ def test_forklift():
 
 
 def test_tractor():
-    t, tr = TRACTOR, TRAILER
+    tr = TRAILER
     tx = -12.0
-    hx, hy = t["hitch"]
-    ex, ey = tr["eye"]
-    trx = tx + hx - ex
     bed_top = ground_lift(tr) + 0.07
+    # The trailer names its tractor; the hitch places it, so its position is only rough.
+    # The crate rides in its bed as its child.
     return scene("The tractor tows its trailer, loaded with a crate, to the goal area; the trailer's back door "
                  "falls shut and latches on the way. World 9 level 1 (kind A, tractor and trailer).",
                  [ground(FLAT), {"prefab": "Tractor", "name": "tractor", "position": P(tx, 0)},
-                  {"prefab": "Trailer", "name": "trailer", "position": P(trx, 0),
-                   "set": {"Body/HingeJoint": {"enabled": True, "connectedBody": "tractor/Body"}}},
-                  {"prefab": "Crate1Light", "name": "crate", "position": P(trx - 0.2, bed_top + 0.52)},
+                  {"prefab": "Trailer", "name": "trailer", "position": P(tx - 5.0, 0),
+                   "set": {"TrailerScript": {"TowedBy": "tractor"}},
+                   "children": [{"prefab": "Crate1Light", "name": "crate", "position": P(-0.2, bed_top + 0.52)}]},
                   goal(16.0, 0, 9.0)],
                  {"WorldNumber": 9, "LevelNumber": 1, "ListOfActiveCarGameObjects": ["tractor"],
                   "CurrentlyActiveAndInputEnabledCar": "tractor", "ListOfActiveItemGameObjects": ["crate"]},
