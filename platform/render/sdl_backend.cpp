@@ -63,6 +63,7 @@ struct AtlasPage {
 constexpr int kAtlasSize = 2048;
 constexpr int kAtlasPages = 3;
 constexpr int kAtlasMaxShape = 384;    // larger meshes get a texture of their own
+constexpr int kAtlasMaxText = 1024;    // lines of text up to this wide go on a page too
 constexpr int kMaxShapeTexture = 2048;  // larger still: triangles each frame
 constexpr int kShapeMargin = 2;         // texels around the mesh, for its fringe and filtering
 
@@ -307,7 +308,74 @@ private:
         return &texts_.emplace(std::move(key), t).first->second;
     }
 
+    // A line of text on an atlas page (premultiplied), so that the HUD's labels batch
+    // with the shapes around them; nullptr when it does not fit there.
+    ShapeTexture* TextInAtlas(const std::string& s, int px, bool bold) {
+        const uint64_t key = std::hash<std::string>{}(s) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(px) << 1 ^
+                             (bold ? 1u : 0u) ^ 0x7465787400000000ULL;
+        auto it = shapes_.find(key);
+        if (it != shapes_.end()) {
+            it->second.lastUsed = frame_;
+            return it->second.texture ? &it->second : nullptr;
+        }
+        ShapeTexture st;
+        st.lastUsed = frame_;
+        TTF_Font* font = text::Font(px, bold);
+        SDL_Surface* surf = font ? TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* argb = surf ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (surf) SDL_FreeSurface(surf);
+        int x = 0, y = 0;
+        if (argb && argb->w <= kAtlasMaxText && argb->h <= kAtlasMaxShape && !(AtlasPlace(argb->w, argb->h, st.texture, x, y) ||
+                                                                              (ResetAtlas(), AtlasPlace(argb->w, argb->h, st.texture, x, y)))) {
+            st.texture = nullptr;
+        }
+        if (argb && st.texture) {
+            // White text: premultiplied, each texel is its alpha in every channel.
+            for (int row = 0; row < argb->h; ++row) {
+                Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + row * argb->pitch);
+                for (int col = 0; col < argb->w; ++col) {
+                    const Uint32 a = p[col] >> 24;
+                    p[col] = a << 24 | a << 16 | a << 8 | a;
+                }
+            }
+            const SDL_Rect at{x, y, argb->w, argb->h};
+            if (SDL_UpdateTexture(st.texture, &at, argb->pixels, argb->pitch) != 0) st.texture = nullptr;
+            st.w = argb->w;
+            st.h = argb->h;
+            st.u0 = static_cast<float>(x) / kAtlasSize;
+            st.v0 = static_cast<float>(y) / kAtlasSize;
+            st.u1 = static_cast<float>(x + argb->w) / kAtlasSize;
+            st.v1 = static_cast<float>(y + argb->h) / kAtlasSize;
+        } else {
+            st.texture = nullptr;
+        }
+        if (argb) SDL_FreeSurface(argb);
+        ShapeTexture& kept = shapes_.emplace(key, st).first->second;
+        return kept.texture ? &kept : nullptr;
+    }
+
+    void TextQuad(const ShapeTexture& st, float x, float y, Color color) {
+        const SDL_Color tint = PremultipliedTint(color);
+        const float w = static_cast<float>(st.w), h = static_cast<float>(st.h);
+        SDL_Vertex quad[4] = {{{x, y}, tint, {st.u0, st.v0}},
+                              {{x + w, y}, tint, {st.u1, st.v0}},
+                              {{x + w, y + h}, tint, {st.u1, st.v1}},
+                              {{x, y + h}, tint, {st.u0, st.v1}}};
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, st.texture, quad, 4, kQuad, 6);
+    }
+
     void DrawText(const gfx::TextLine& line) {
+        if (list_.cacheShapes) {
+            if (ShapeTexture* st = TextInAtlas(line.text, line.px, line.bold)) {
+                if (line.shadow) {
+                    const float off = std::max(1.0f, static_cast<float>(line.px) / 16.0f);
+                    TextQuad(*st, line.x + off * 0.5f, line.y + off, {0, 0, 0, line.color.a * 0.45f});
+                }
+                TextQuad(*st, line.x, line.y, line.color);
+                return;
+            }
+        }
         TextTexture* t = TextureFor(line.text, line.px, line.bold);
         if (!t) return;
         auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
