@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/object.h"
+#include "platform/core/outside_text.h"
 
 namespace hy::loader {
 
@@ -12,23 +13,7 @@ namespace hy::loader {
 
 namespace {
 // Control characters escaped and long texts cut, so data never garbles a log line.
-std::string Clean(std::string_view text) {
-    constexpr size_t kMax = 80;
-    std::string out;
-    for (size_t i = 0; i < text.size() && i < kMax; ++i) {
-        const unsigned char ch = static_cast<unsigned char>(text[i]);
-        if (ch < 0x20 || ch == 0x7f) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    if (text.size() > kMax) out += "...";
-    return out;
-}
+std::string Clean(std::string_view text) { return EscapeForMessage(text); }
 }  // namespace
 
 std::string Quote(std::string_view text) { return "'" + Clean(text) + "'"; }

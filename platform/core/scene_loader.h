@@ -31,6 +31,14 @@ public:
     static std::unique_ptr<Scene> LoadFromText(std::string_view jsonText, std::string_view sourceName,
                                                std::string& error);
 
+    /// Loads fail once `seconds` of wall-clock time from now have passed (the run's
+    /// time limit also covers loading); 0 or less: no limit.
+    static void SetTimeLimit(double seconds);
+    /// True when the last load failed because it ran past the time limit.
+    static bool LastLoadTimedOut();
+    /// Wall-clock seconds spent loading since the last call.
+    static double TakeLoadSeconds();
+
     /// Instantiates a prefab into a running scene, awake and ready. nullptr on error.
     static GameObject* Instantiate(Scene& scene, std::string_view prefabName, Vec2 position,
                                    std::string_view name, std::string& error);

@@ -18,6 +18,17 @@ inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 inline bool Finite(float f) { return std::isfinite(f); }
 inline bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+/// How far from its body's origin a shape point or joint anchor may lie, metres. Box2D
+/// computes in floats and loses its footing long before the float range ends (contacts
+/// of shapes 1e10 m wide trip its assertions); no level comes near this.
+constexpr float kMaxBodyExtent = 1e5f;
+inline bool WithinReach(Vec2 v) {
+    return Finite(v) && std::fabs(v.x) <= kMaxBodyExtent && std::fabs(v.y) <= kMaxBodyExtent;
+}
+/// The frame a shape or joint on `obj` will have on its body once the scene runs
+/// (the nearest Rigidbody above or on it, built or not yet).
+Collider::ShapeFrame PlannedFrame(const GameObject* obj);
+
 inline Collider* ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
 }
