@@ -54,6 +54,9 @@ std::string HighestLevelKey(int world) { return "HighestLevelPassedWorld" + Deci
 std::string BestTimeKey(int world, int level) { return "BestTimeWorld" + Decimal(world) + "Level" + Decimal(level); }
 
 std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
+    // The scene that runs, when it is a file: a test scene carries some level's numbers.
+    const hy::Scene* running = ltm && ltm->gameObject() ? ltm->gameObject()->scene() : nullptr;
+    if (running && hy::SceneLoader::SceneExists(running->name())) return running->name();
     return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
 }
 

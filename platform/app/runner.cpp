@@ -15,6 +15,7 @@
 #include "platform/app/replay.h"
 #include "platform/app/settings.h"
 #include "platform/app/time.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/outside_text.h"
 #include "platform/core/registry.h"
@@ -23,6 +24,7 @@
 #include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/sdl_backend.h"
+#include "platform/render/sprite.h"
 
 namespace hy {
 namespace {
@@ -134,6 +136,13 @@ int Run(const CommandLine& cl) {
     if (!FindDataRoot(cl, root, error)) return ExitWithMessage(error);
     SceneLoader::SetDataRoot(root);
     if (!Settings::Load(SceneLoader::DataRoot() + "/settings.json", error)) return ExitWithMessage(error);
+    // Sprites are read at start-up, with or without a window, so bad sprite data is
+    // refused like any other bad data; scenes may then name only sprites that exist.
+    if (const auto& problems = SpriteLibrary::Problems(); !problems.empty())
+        return ExitWithMessage("the sprites in " + OneLine(SceneLoader::DataRoot()) + "/sprites have " +
+                               std::to_string(problems.size()) + " problem(s), listed above");
+    SceneLoader::SetSpriteCheck(SpriteLibrary::Has, SceneLoader::DataRoot() + "/sprites");
+    SceneLoader::SetSoundCheck(Audio::CheckClip);
     ApplyLayers();
     Prefs::Open(cl.prefs);
 

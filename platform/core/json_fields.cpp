@@ -119,6 +119,13 @@ void PendingRefs::Add(PendingRef ref) {
         items_[it->second] = std::move(ref);
 }
 
+// Names of sprites and sounds ------------------------------------------------------
+
+NameChecks& Checks() {
+    static NameChecks checks;
+    return checks;
+}
+
 // Visitors ------------------------------------------------------------------------
 
 namespace {
@@ -219,12 +226,14 @@ public:
         if (const Json* j = Get(n)) {
             if (!j->is_string() && !j->is_null()) Bad(n, "a sprite name or null");
             v = SpriteRef{j->is_null() ? std::string() : j->get<std::string>()};
+            CheckSprite(n, v.name, "");
         }
     }
     void Field(const char* n, AudioRef& v) override {
         if (const Json* j = Get(n)) {
             if (!j->is_string() && !j->is_null()) Bad(n, "a sound name or null");
             v = AudioRef{j->is_null() ? std::string() : j->get<std::string>()};
+            if (!v.name.empty() && Checks().sound) Checks().sound(v.name, where_.file + ": " + where_.PathText() + ": " + Named(n));
         }
     }
     void Field(const char* n, BoundHandler& v) override {
@@ -267,6 +276,8 @@ public:
             out = SpriteRef{j.get<std::string>()};
             return true;
         });
+        if (Get(n))
+            for (size_t i = 0; i < v.size(); ++i) CheckSprite(n, v[i].name, "entry " + std::to_string(i) + " of ");
     }
     void Field(const char* n, std::vector<Ref<GameObject>>& v) override {
         if (const Json* j = Get(n)) {
@@ -306,6 +317,11 @@ private:
     }
     [[noreturn]] void Bad(const char* name, const std::string& what) const {
         where_.Fail(Named(name) + " must be " + what);
+    }
+    void CheckSprite(const char* n, const std::string& name, const std::string& entry) const {
+        if (name.empty() || !Checks().sprite || Checks().sprite(name)) return;
+        where_.Fail(entry + Named(n) + ": unknown sprite " + Quote(name) + " (not in any file of " +
+                    Checks().spriteFolder + ")");
     }
     template <class T, class ReadFn>
     void List(const char* n, std::vector<T>& v, const char* plural, const char* single, ReadFn read) {

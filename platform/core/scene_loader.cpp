@@ -56,6 +56,15 @@ void SceneLoader::SetTimeLimit(double seconds) {
         c.deadline.reset();
 }
 
+void SceneLoader::SetSpriteCheck(std::function<bool(std::string_view)> known, std::string folder) {
+    loader::Checks().sprite = std::move(known);
+    loader::Checks().spriteFolder = std::move(folder);
+}
+
+void SceneLoader::SetSoundCheck(std::function<void(std::string_view, const std::string&)> check) {
+    loader::Checks().sound = std::move(check);
+}
+
 bool SceneLoader::LastLoadTimedOut() { return Timing().timedOut; }
 
 double SceneLoader::TakeLoadSeconds() {

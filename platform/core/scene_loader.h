@@ -5,6 +5,7 @@
 //   data/scenes/1-3.json: objects[4].components[1]: field 'Torqe' is not a field of TruckScript
 // and the scene is not entered.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ public:
     /// The same from JSON text; `sourceName` stands for the file in messages.
     static std::unique_ptr<Scene> LoadFromText(std::string_view jsonText, std::string_view sourceName,
                                                std::string& error);
+
+    /// Sprite names in fields must be known to `known` (sprites from `folder`), else
+    /// the load fails naming the field; an empty function lets any name through.
+    static void SetSpriteCheck(std::function<bool(std::string_view)> known, std::string folder);
+    /// Told of every sound name met in a field and where ("<file>: <path>: field ...").
+    static void SetSoundCheck(std::function<void(std::string_view, const std::string&)> check);
 
     /// Loads fail once `seconds` of wall-clock time from now have passed (the run's
     /// time limit also covers loading); 0 or less: no limit.

@@ -38,6 +38,11 @@ class SpriteLibrary {
 public:
     /// The named sprite, or nullptr (an unknown name is logged once).
     static const Sprite* Find(std::string_view name);
+    /// The problems met loading the data folder's sprites (loading them now if needed);
+    /// each was logged as it was met.
+    static const std::vector<std::string>& Problems();
+    /// Whether a sprite of that name exists (nothing is logged).
+    static bool Has(std::string_view name);
     /// Fills ref.sprite from ref.name when unset or stale; false when empty or unknown.
     static bool Resolve(SpriteRef& ref);
     /// Names of all loaded sprites, sorted.
