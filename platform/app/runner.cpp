@@ -38,7 +38,8 @@ constexpr int kDefaultFrameRate = 60;
 constexpr const char* kDefaultScene = "MenuMain";
 
 int ExitWithMessage(const std::string& message) {
-    std::fprintf(stderr, "haulyard: %s\n", message.c_str());
+    // The pieces of input in it are escaped already; this catches any path that is not.
+    std::fprintf(stderr, "haulyard: %s\n", EscapeForMessage(message, 4096).c_str());
     return 2;
 }
 

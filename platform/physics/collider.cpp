@@ -100,16 +100,6 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> p) {
     return tris;
 }
 
-std::string Number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-
-std::string PointText(Vec2 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
-
-const std::string kBeyondReach = " is not a number or lies more than " + Number(kMaxBodyExtent) +
-                                 " m from its body once the object's scale is applied";
 
 /// Area of a polygon in double, so a huge one does not overflow to infinity.
 double AreaOf(const std::vector<Vec2>& p) {
@@ -134,7 +124,7 @@ std::string MassProblem(float density, bool isTrigger, double area, double reach
 /// The body-space points of a shape: each within reach, else the problem.
 std::string PointsProblem(const std::vector<Vec2>& mapped, const char* field) {
     for (Vec2 p : mapped)
-        if (!WithinReach(p)) return std::string("field '") + field + "': the point " + PointText(p) + kBeyondReach;
+        if (!WithinReach(p)) return std::string("field '") + field + "': the point " + PointText(p) + BeyondReach();
     return "";
 }
 
@@ -176,7 +166,7 @@ std::string Collider::GeometryProblem() const {
     const ShapeFrame frame = PlannedFrame(gameObject());
     if (!Finite(frame.a) || !Finite(frame.b) || !Finite(frame.c) || !Finite(frame.d) || !Finite(frame.t))
         return "the object's scale and position on its body are not numbers";
-    if (!WithinReach(frame.Apply(offset))) return "field 'offset' " + PointText(offset) + kBeyondReach;
+    if (!WithinReach(frame.Apply(offset))) return "field 'offset' " + PointText(offset) + BeyondReach();
     return ShapeProblem(frame);
 }
 
@@ -366,7 +356,7 @@ std::string BoxCollider::ShapeProblem(const ShapeFrame& frame) const {
     std::vector<Vec2> pts;
     for (Vec2 c : corners) pts.push_back(frame.Apply(offset + (angle != 0.0f ? Rotate(c, angle) : c)));
     if (!Finite(size) || !Finite(angle) || !PointsProblem(pts, "size").empty())
-        return "field 'size' " + PointText(size) + kBeyondReach;
+        return "field 'size' " + PointText(size) + BeyondReach();
     return MassProblem(density, isTrigger, AreaOf(pts), ReachOf(pts));
 }
 
@@ -394,7 +384,7 @@ std::string CircleCollider::ShapeProblem(const ShapeFrame& frame) const {
                                                std::hypot(double(frame.b), double(frame.d)));
     const Vec2 c = frame.Apply(offset);
     if (!Finite(radius) || !std::isfinite(r) || r > kMaxBodyExtent || !WithinReach(c))
-        return "field 'radius' " + Number(radius) + kBeyondReach;
+        return "field 'radius' " + Number(radius) + BeyondReach();
     return MassProblem(density, isTrigger, 3.14159265358979 * r * r, r + std::hypot(double(c.x), double(c.y)));
 }
 

@@ -101,27 +101,14 @@ void Joint::Create(PhysicsWorld& world, b2JointDef& def) {
     joint_ = world.world().CreateJoint(&def);
 }
 
-namespace {
-std::string Number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-
-std::string PointText(Vec2 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
-
-const std::string kBeyondReach = " is not a number or lies more than " + Number(kMaxBodyExtent) +
-                                 " m from its body once the object's scale is applied";
-}  // namespace
-
 std::string Joint::GeometryProblem() const {
     if (!gameObject()) return "";
-    if (!WithinReach(PlannedFrame(gameObject()).Apply(anchor))) return "field 'anchor' " + PointText(anchor) + kBeyondReach;
+    if (!WithinReach(PlannedFrame(gameObject()).Apply(anchor))) return "field 'anchor' " + PointText(anchor) + BeyondReach();
     if (!autoConfigureConnectedAnchor) {
         Vec2 b = connectedAnchor;
         if (const Rigidbody* other = connectedBody.Get(); other && other->gameObject())
             b = PlannedFrame(other->gameObject()).Apply(connectedAnchor);
-        if (!WithinReach(b)) return "field 'connectedAnchor' " + PointText(connectedAnchor) + kBeyondReach;
+        if (!WithinReach(b)) return "field 'connectedAnchor' " + PointText(connectedAnchor) + BeyondReach();
     }
     return "";
 }
