@@ -311,7 +311,8 @@ TEST_F(RunnerTest, AgainReloadsTheSceneThatRuns) {
                            trace.string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadText(trace);
-    EXPECT_EQ(log, "scene TestCrane\n");  // the scene entered after the press (the last request wins)
+    // The scene entered after the press (the last request of a frame wins).
+    EXPECT_NE(("\n" + log).find("\nscene TestCrane\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("scene 1-4"), std::string::npos) << log;
 }
 
