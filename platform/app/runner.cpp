@@ -147,7 +147,7 @@ int Run(const CommandLine& cl) {
     std::string root;
     if (!FindDataRoot(cl, root, error)) return ExitWithMessage(error);
     SceneLoader::SetDataRoot(root);
-    Log::Info("data folder " + root);
+    Log::Info("data folder " + OneLine(root));
     if (!Settings::Load(SceneLoader::DataRoot() + "/settings.json", error)) return ExitWithMessage(error);
     // Sprites are read at start-up, with or without a window, so bad sprite data is
     // refused like any other bad data; scenes may then name only sprites that exist.
