@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/hud/hud_hints.h"
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
 #include "game/scenery/camera_script.h"
@@ -431,6 +432,7 @@ void TouchManagerScript::SetInputButtonsAndSetCamera(int id) {
     ltm.CurrentlyActiveAndInputEnabledCarScript = vehicle;
     ltm.SetAllCarInputEnablesFalse();
     vehicle->InputEnabled = true;
+    ShowHudHints(*this, id);
 }
 
 // Info dialogs ------------------------------------------------------------------------
