@@ -6,6 +6,7 @@
 
 #include "game/hud/vehicle_hud.h"
 #include "game/menus/key_bindings.h"
+#include "platform/app/replay.h"
 #include "platform/ui/ui_system.h"
 #include "tests/level/level_fixture.h"
 
@@ -164,6 +165,124 @@ TEST_F(HudViewTest, TheControlledVehiclesButtonIsMarked) {
     Tm().BtnDestroyPressed();
     EXPECT_EQ(marked(), std::vector<std::string>{"BtnTruck"});
     EXPECT_EQ(Label("BtnVan"), "2");
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Positions and rotations of every body of the scene: two runs agree on them exactly
+// only when they drove the same parts the same way.
+std::vector<float> Bodies(hy::Scene& scene) {
+    std::vector<float> out;
+    for (hy::GameObject* go : scene.objects())
+        if (auto* rb = go->GetComponent<hy::Rigidbody>()) {
+            out.push_back(rb->position().x);
+            out.push_back(rb->position().y);
+            out.push_back(rb->rotation());
+        }
+    return out;
+}
+
+// Every vehicle prefab, with its catalogue Id.
+const std::pair<const char*, int> kVehiclePrefabs[] = {
+    {"BigTruck", 0}, {"Bulldozer", 1}, {"Caterpillar", 2}, {"CraneWithHook", 3}, {"ExcavatorWithGrab", 4},
+    {"ExcavatorWithHook", 5}, {"ExcavatorWithTelescope", 6}, {"ExcavatorWithWreckingBall", 7}, {"Forklift", 8},
+    {"LongTruck", 9}, {"Tractor", 10}, {"Truck", 11}, {"Van", 12}, {"BigTruckFlipped", 13},
+    {"BulldozerFlipped", 14}, {"CaterpillarFlipped", 15}, {"CraneWithHookFlipped", 16},
+    {"ExcavatorWithGrabFlipped", 17}, {"ExcavatorWithHookFlipped", 18}, {"ExcavatorWithTelescopeFlipped", 19},
+    {"ExcavatorWithWreckingBallFlipped", 20}, {"ForkliftFlipped", 21}, {"LongTruckFlipped", 22},
+    {"TractorFlipped", 23}, {"TruckFlipped", 24}, {"VanFlipped", 25}, {"Drone", 26},
+};
+const char* const kPadNames[kHudImgCircle] = {
+    "BtnLeft",        "BtnRight",          "BtnCircleDown",      "BtnCircleLeft",   "BtnCircleRight",
+    "BtnCircleUp",    "BtnGrabItem",       "BtnLeftPanelDown",   "BtnLeftPanelUp",  "BtnRightPanelDown",
+    "BtnRightPanelDown2", "BtnRightPanelUp", "BtnRightPanelUp2"};
+
+class PadKeyTest : public LevelFixture {
+protected:
+    // The vehicle on flat ground, `down` (a key or a pad) held for 12 frames from its third.
+    std::vector<float> Run(const std::string& prefab, const hy::InputEvent& down, const hy::InputEvent& up) {
+        const std::string objects =
+            R"({"prefab": ")" + prefab + R"(", "name": "car", "position": [0, 0.5]},
+               {"name": "ground", "position": [0, -1], "components": [{"type": "Rigidbody", "bodyType": "static"},
+                 {"type": "BoxCollider", "size": [200, 2]}]})";
+        Build({.objects = objects, .cars = R"("car")", .current = "car"});
+        const int64_t start = hy::Time::frameCount;
+        app_->SetEventSource([down, up, start](int64_t frame, std::vector<hy::InputEvent>& out) {
+            if (frame == start + 3 && !down.name.empty()) out.push_back(down);
+            if (frame == start + 15 && !up.name.empty()) out.push_back(up);
+        });
+        Frames(20);
+        return Bodies(*app_->scene());
+    }
+};
+
+TEST_F(PadKeyTest, TheKeyShownOnEachPadDoesWhatThePadDoes) {
+    using K = hy::InputEvent::Kind;
+    for (const auto& [prefab, id] : kVehiclePrefabs) {
+        const VehicleHud* hud = VehicleHudOf(id);
+        ASSERT_TRUE(hud);
+        const auto& shown = LayoutElements(hud->layout);
+        const std::vector<float> idle = Run(prefab, {}, {});
+        bool somethingMoved = false;
+        for (int e = 0; e < kHudImgCircle; ++e) {
+            // The grab button's Space is its own shortcut: the same press either way.
+            if (!shown[static_cast<size_t>(e)] || e == kHudBtnGrabItem) continue;
+            SCOPED_TRACE(std::string(prefab) + " " + kPadNames[e]);
+            const char* key = PadKey(id, static_cast<HudElement>(e));
+            ASSERT_TRUE(key);
+            const std::vector<float> byPad = Run(prefab, {K::Press, kPadNames[e]}, {K::Release, kPadNames[e]});
+            const std::vector<float> byKey = Run(prefab, {K::KeyDown, key}, {K::KeyUp, key});
+            if (e == kHudBtnLeft || e == kHudBtnRight) {
+                // A drive key held against the motion brakes harder than the pad: the
+                // same direction is what counts.
+                ASSERT_EQ(byKey.size(), idle.size());
+                ASSERT_EQ(byPad.size(), idle.size());
+                float keyDx = 0, padDx = 0;
+                for (size_t i = 0; i < idle.size(); i += 3) {
+                    keyDx += byKey[i] - idle[i];
+                    padDx += byPad[i] - idle[i];
+                }
+                EXPECT_GT(keyDx * padDx, 0.0f) << "key " << key << " moves " << keyDx << ", the pad " << padDx;
+            } else {
+                EXPECT_EQ(byKey, byPad) << "key " << key;
+            }
+            somethingMoved = somethingMoved || byPad != idle;
+        }
+        EXPECT_TRUE(somethingMoved) << prefab;
+    }
+}
+
+using MouseDriveTest = LevelFixture;
+
+TEST_F(MouseDriveTest, AClickHeldOnTheDrivePadMovesTheTruckInLevelOneOne) {
+    // Keyboard mode: the mouse is pointer 0 of the recorded clicks.
+    ASSERT_FALSE(hy::Input::IsTouchPlatform());
+    hy::Replay replay;
+    std::string error;
+    ASSERT_TRUE(hy::Replay::ReadFile(HAULYARD_SOURCE_DIR "/tests/hud/fixtures/1-1-mouse-drive.replay", replay, error))
+        << error;
+    for (bool withClicks : {true, false}) {
+        SCOPED_TRACE(withClicks ? "clicks" : "no input");
+        app_ = std::make_unique<hy::App>();
+        ASSERT_TRUE(app_->EnterScene(replay.scene, error)) << error;
+        app_->SetEventSource([&replay, withClicks](int64_t frame, std::vector<hy::InputEvent>& out) {
+            if (withClicks) replay.EventsFor(frame, out);
+        });
+        Frames(2);
+        hy::GameObject* truck = Find("truck");
+        const hy::Rigidbody* body = truck && truck->FindChild("Body") ? truck->FindChild("Body")->GetComponent<hy::Rigidbody>() : nullptr;
+        ASSERT_TRUE(body);
+        const float start = body->position().x;
+        Frames(90);
+        if (withClicks)
+            EXPECT_GT(body->position().x - start, 1.0f) << "the truck stands";
+        else
+            EXPECT_NEAR(body->position().x, start, 0.05f);
+    }
 }
 
 }  // namespace
