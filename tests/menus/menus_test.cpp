@@ -385,6 +385,8 @@ TEST_F(MenusTest, OptionsPanelBindsKeysAndSwitchesControlsAndFullScreen) {
     EXPECT_EQ(TextOf("LblAction0"), "Drive left");
     EXPECT_EQ(TextOf("LblKey0"), "A");
     EXPECT_EQ(TextOf("LblKey9"), "Space");
+    // The keys that cannot be moved are listed too.
+    EXPECT_EQ(TextOf("LblFixedKeys"), "1\u20134: switch vehicle     Esc: pause, back     F11: full screen");
     Tap("BtnBind0");
     EXPECT_EQ(TextOf("LblKey0"), "...");
     Key("2");  // digits press vehicle buttons: not taken
