@@ -65,7 +65,7 @@ void Store(const Table& t) {
 
 std::string KeyBindings::FixedKeysLine() {
     std::string line;
-    for (const FixedKey& k : kFixedKeys) {
+    for (const Action& k : kFixedKeys) {
         if (!line.empty()) line += "     ";
         line += std::string(k.key) + ": " + k.label;
     }

@@ -29,12 +29,8 @@ public:
         {"space", "Grab / hook"},
     }};
 
-    /// The keys that stay where they are, as the options screen and the HUD show them.
-    struct FixedKey {
-        const char* key;
-        const char* label;
-    };
-    static constexpr std::array<FixedKey, 3> kFixedKeys = {{
+    /// The keys that stay where they are, as the options screen shows them.
+    static constexpr std::array<Action, 3> kFixedKeys = {{
         {"1\u20134", "switch vehicle"},
         {"Esc", "pause, back"},
         {"F11", "full screen"},

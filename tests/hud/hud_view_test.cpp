@@ -41,6 +41,12 @@ bool Draws(const hy::GameObject& go) {
     return false;
 }
 
+// The destroy button's arrows point at it while the task text asks for it: they must
+// show beside the banner, like the buttons.
+bool MustBeClear(const hy::GameObject& go) {
+    return go.GetComponent<hy::Button>() || go.name() == "DestroyArrow" || go.name() == "DestroyArrow2";
+}
+
 // Every shown button is inside the canvas, nothing drawn after it covers any of it, and
 // (with `click`) a click on its middle presses it.
 void ExpectButtonsClear(hy::App& app, const std::string& state, bool click = true) {
@@ -50,8 +56,9 @@ void ExpectButtonsClear(hy::App& app, const std::string& state, bool click = tru
     hy::ui::ForEachVisible(scene, [&drawn](hy::GameObject& go, hy::Canvas&) { drawn.push_back(&go); });
     int buttons = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
+        if (!MustBeClear(*drawn[i])) continue;
         hy::Button* b = drawn[i]->GetComponent<hy::Button>();
-        if (!b || !b->enabled()) continue;
+        if (b && !b->enabled()) continue;
         ++buttons;
         const hy::UiRect r = hy::UiRect::Of(drawn[i]);
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1280 && r.y + r.h <= 720) << drawn[i]->name() << " off screen";
@@ -59,7 +66,7 @@ void ExpectButtonsClear(hy::App& app, const std::string& state, bool click = tru
             if (IsUnder(drawn[j], drawn[i]) || !Draws(*drawn[j])) continue;
             EXPECT_FALSE(Overlap(r, hy::UiRect::Of(drawn[j]))) << drawn[j]->name() << " covers " << drawn[i]->name();
         }
-        if (!click) continue;
+        if (!click || !b) continue;
         const hy::Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
         hy::ui::DispatchInput(scene, {{hy::InputEvent::Kind::PointerDown, "", 0, middle}});
         // (A banner's close button is gone at once: the click closed it.)
@@ -71,9 +78,10 @@ void ExpectButtonsClear(hy::App& app, const std::string& state, bool click = tru
 }
 
 TEST_F(HudViewTest, EveryButtonIsClearAndPressableInEveryLayoutWithAnyBannerUp) {
-    // Two levels of four vehicles cover the eight layouts; world 3 level 12 shows the
-    // handbrake button for the truck and the excavator with grab.
-    const std::vector<std::vector<int>> levels = {{11, 0, 1, 10}, {3, 26, 4, 5}};
+    // Two levels of four vehicles cover the eight layouts, one of two the red button's
+    // first place; world 3 level 12 shows the handbrake button for the truck and the
+    // excavator with grab.
+    const std::vector<std::vector<int>> levels = {{11, 0, 1, 10}, {3, 26, 4, 5}, {12, 8}};
     const char* const banners[] = {"", "DlgLevelInfoOneRow", "DlgLevelInfoTwoRow", "DlgLevelInfoThreeRow",
                                    "DlgLevelInfoFourRow"};
     for (const auto& ids : levels) {
@@ -92,6 +100,10 @@ TEST_F(HudViewTest, EveryButtonIsClearAndPressableInEveryLayoutWithAnyBannerUp) 
                 for (const char* banner : banners) {
                     tm.DeactivateLevelInfoDialogs();
                     if (*banner) Find(banner)->SetActive(true);
+                    // The red button and its arrow, as a level that offers it shows them: the
+                    // button stands beside the car buttons, the arrow of its place under it.
+                    Find("BtnDestroy")->SetActive(true);
+                    Find(ids.size() <= 2 ? "DestroyArrow" : "DestroyArrow2")->SetActive(true);
                     if (Get<hy::Image>("ImgPaused")) Get<hy::Image>("ImgPaused")->SetEnabled(paused);
                     // Presses reach the buttons but change nothing here.
                     tm.DeactivateAllActiveCarButtons();
@@ -104,6 +116,17 @@ TEST_F(HudViewTest, EveryButtonIsClearAndPressableInEveryLayoutWithAnyBannerUp) 
             }
         }
     }
+}
+
+TEST_F(HudViewTest, EveryTaskTextFitsABanner) {
+    Start({});
+    for (int world = 1; world <= 9; ++world)
+        for (int level = 1; level <= 12; ++level) {
+            const std::string text = TouchManagerScript::TaskText(world, level);
+            if (text.empty()) continue;
+            const int lines = Tm().CalculateNumberOfLines(text);
+            EXPECT_TRUE(lines >= 1 && lines <= 4) << world << "-" << level << ": " << text << " (" << lines << ")";
+        }
 }
 
 TEST_F(HudViewTest, GoalAndFailDialogButtonsAreClear) {
