@@ -24,7 +24,7 @@ build: configure
 # Only the game is built before it opens; tests and tools are built by `make build`/`make test`.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target haulyard
-	./$(BUILD)/haulyard $(ARGS)
+	$(abspath $(BUILD))/haulyard $(ARGS)
 
 # Window tests need a display: run under Xvfb when there is none.
 test: build
