@@ -310,3 +310,35 @@ TEST_F(MouseDriveTest, AClickHeldOnTheDrivePadMovesTheTruckInLevelOneOne) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The vehicles' reading of one control, opened for the test.
+struct ControlReader : BaseCarScript {
+    using BaseCarScript::ReadControl;
+};
+
+// On the keyboard the mouse on a pad and the key are one control: either holds it, and
+// letting go of one leaves it held by the other. On a touch platform only the pad counts.
+TEST(PadAndKeyTest, OnTheKeyboardEitherHoldsTheControl) {
+    struct Case {
+        bool touch, pad, key, held;
+    };
+    const Case cases[] = {
+        {false, true, false, true}, {false, false, true, true}, {false, true, true, true},
+        {false, false, false, false}, {true, true, false, true}, {true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        hy::Input::Reset();
+        hy::Input::SetTouchPlatform(c.touch);
+        hy::Input::SetKey("w", c.key);
+        EXPECT_EQ(ControlReader::ReadControl(c.pad, "w"), c.held)
+            << (c.touch ? "touch" : "keyboard") << " pad " << c.pad << " key " << c.key;
+    }
+    hy::Input::Reset();
+    hy::Input::SetTouchPlatform(false);
+}
+
+}  // namespace
+}  // namespace game::testing
