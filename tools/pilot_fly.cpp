@@ -231,10 +231,14 @@ private:
     std::string Steer(Read read, double target, std::string up, std::string down, double tol, int within) {
         int used = 0;
         double lead = 45.0;  // frames of run-out after letting go, learnt from each try
+        double lastMove = 0.0;  // how far the last (shortest) correction moved it
         for (int attempt = 0; attempt < 12; ++attempt) {
             const double start = read();
             const double error = target - start;
             if (std::fabs(error) <= tol) return "";
+            // Where one frame of a key moves it farther than the tolerance, the nearest a
+            // player gets is half the shortest correction.
+            if (attempt >= 3 && std::fabs(error) <= 0.6 * lastMove) return "";
             const double dir = error > 0 ? 1.0 : -1.0;
             const std::string key = dir > 0 ? up : down;
             Queue(Key(true, key));
@@ -281,6 +285,7 @@ private:
             if (options_.verbose)
                 std::fprintf(stderr, "  steer: held %s %d frames, %.3f at release, rests at %.3f (target %.3f)%s\n",
                              key.c_str(), held, atRelease, last, target, swapped ? ", keys swapped" : "");
+            lastMove = held <= 2 ? std::fabs(last - start) : 0.0;
             if (!swapped && rateAtRelease > 1e-3) lead = std::clamp(std::fabs(last - atRelease) / rateAtRelease, 0.0, 30.0);
             if (stalled > 30 && std::fabs(target - read()) > tol)
                 return "stalled at " + std::to_string(read()) + " short of " + std::to_string(target);
@@ -322,20 +327,34 @@ private:
         hy::GameObject* trolley = script->Arm3.Get();
         auto trolleyX = [&] { return static_cast<double>(trolley->transform().Position().x); };
         auto itemX = [&] { return static_cast<double>(item.transform().Position().x); };
-        // The item hangs a little off the trolley; steer the trolley, then correct by what
-        // the item shows once it stops swinging.
+        // The item hangs a little off the trolley; steer the trolley, then correct by where
+        // the item swings about (the middle of its swing over four seconds, as a player
+        // judges a swinging load).
+        auto swingCentre = [&] {
+            double lo = itemX(), hi = lo;
+            for (int f = 0; f < 120 && !Ended(); ++f) {
+                if (f >= 20 && tools::IsStill(&item)) break;
+                Frame();
+                lo = std::min(lo, itemX());
+                hi = std::max(hi, itemX());
+            }
+            return (lo + hi) / 2;
+        };
         double aim = s.target + (trolleyX() - itemX());
-        for (int round = 0; round < 4; ++round) {
-            if (std::string e = Steer(trolleyX, aim, s.keyUp, s.keyDown, s.tolerance * 0.5, s.within); !e.empty())
+        double centre = itemX();
+        for (int round = 0; round < 5; ++round) {
+            if (std::string e = Steer(trolleyX, aim, s.keyUp, s.keyDown, s.tolerance * 0.8, s.within); !e.empty())
                 return e;
-            for (int f = 0; f < 240 && !tools::IsStill(&item); ++f) Frame();
+            centre = swingCentre();
             if (Ended()) return "";
-            const double miss = s.target - itemX();
+            const double miss = s.target - centre;
             if (std::fabs(miss) <= s.tolerance) break;
             aim += miss;
         }
-        if (std::fabs(s.target - itemX()) > s.tolerance)
-            return "the item hangs at x " + std::to_string(itemX()) + ", not over " + std::to_string(s.target);
+        if (std::fabs(s.target - centre) > s.tolerance)
+            return "the item swings about x " + std::to_string(centre) + ", not over " + std::to_string(s.target);
+        // Let it come to rest over the mark before it goes down.
+        for (int f = 0; f < 150 && !Ended() && !tools::IsStill(&item); ++f) Frame();
         if (!s.lowerTo) return "";
         return Steer([&] { return static_cast<double>(item.transform().Position().y); }, *s.lowerTo, "w", "s", 0.1,
                      s.within);

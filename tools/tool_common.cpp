@@ -156,6 +156,20 @@ std::optional<double> ReadValue(hy::GameObject& obj, const std::string& property
         }
         return ItemsLoaded(car->Id);
     }
+    if (property == "grabbed" || property == "active" || property == "handbrake" || property == "inside") {
+        // The state the game keeps in code rather than scene fields.
+        if (auto* car = obj.GetComponent<game::BaseCarScript>()) {
+            if (property == "grabbed") return car->ItemIsGrabbed ? 1 : 0;
+            if (property == "active") return car->InputEnabled ? 1 : 0;
+            if (property == "handbrake") return car->HandbrakeIsOn ? 1 : 0;
+        }
+        if (auto* item = obj.GetComponent<game::BaseItemScript>()) {
+            if (property == "grabbed") return item->IsGrabbed ? 1 : 0;
+            if (property == "inside") return item->IsInside ? 1 : 0;
+        }
+        error = "'" + obj.name() + "' has no " + property + " state (grabbed, active, handbrake: a vehicle; grabbed, inside: an item)";
+        return std::nullopt;
+    }
     const size_t dot = property.find('.');
     const std::string type = dot == std::string::npos ? "" : property.substr(0, dot);
     const std::string field = dot == std::string::npos ? property : property.substr(dot + 1);
@@ -168,7 +182,7 @@ std::optional<double> ReadValue(hy::GameObject& obj, const std::string& property
         if (reader.value) return reader.value;
     }
     error = "'" + obj.name() + "' has no " + (type.empty() ? "" : type + " with a ") + "number field '" + field +
-            "' (nor is it x, y, angle, vx, vy, speed, spin, loaded)";
+            "' (nor is it x, y, angle, vx, vy, speed, spin, loaded, grabbed, active, handbrake, inside)";
     return std::nullopt;
 }
 

@@ -32,6 +32,9 @@ hy::GameObject* FindPath(const std::string& path);
 ///   x, y, angle         world position and rotation (degrees)
 ///   vx, vy, speed, spin velocity of its rigid body, its length, angular velocity (deg/s)
 ///   loaded              a vehicle: how many of the level's items lie wholly in its load area
+///   grabbed             a vehicle's grab or hook holds an item / an item is held (1 or 0)
+///   active, handbrake   a vehicle has the controls / its handbrake is on
+///   inside              an item lies in its outline
 ///   Type.Field, Field   a number or bool field of a component (the first that has it);
 ///                       a list field gives its length
 /// nullopt with `error` saying why.

@@ -113,6 +113,22 @@ TEST_F(ToolsTest, DriveStopsWithinItsToleranceAndLearnsWhichKeyIsWhich) {
     EXPECT_NE(blocked.failure.find("stalled at"), std::string::npos) << "the truck stands in the way: " << blocked.failure;
 }
 
+TEST_F(ToolsTest, CraneMacroBringsTheHangingLoadOverItsMarkAndLowersIt) {
+    const pilot::Flight f = pilot::Fly(
+        pilot::ParseScript("scene TestCrane\n" + kStart +
+                               "crane crane crane/Grab over -6.05 lower to 2.15\n"
+                               "wait until crane/Grab.x > -6.2 and crane/Grab.x < -5.9 and crane/Grab.y < 2.3 within 1\n"
+                               "press BtnGrabItem\n"
+                               "wait until crane.grabbed == 1 and crate.grabbed == 0 within 30\n"  // the hook does not mark the item
+
+                               "lift crate to 4.6\n"
+                               "crane crane crate over -1.5\n"
+                               "wait until crate.x > -1.65 and crate.x < -1.35 and crate.y > 4.4 within 1\n",
+                           "crane.pilot"),
+        {});
+    EXPECT_TRUE(f.failure.empty()) << f.failure;
+}
+
 TEST_F(ToolsTest, ImprecisionIsSeededAndChangesTheRun) {
     const std::string body = kStart + "hold d until truck/Body.x > 5\nwait 30 frames\nhold d until goal within 600\n";
     const pilot::Flight exact = FlyText(body);

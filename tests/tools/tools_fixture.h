@@ -40,7 +40,8 @@ inline std::string FixtureData() {
             fs::create_directories(dir / "scenes");
             for (const char* entry : {"prefabs", "sprites", "settings.json"})
                 fs::create_symlink(fs::path(kSource) / "data" / entry, dir / entry);
-            fs::copy_file(fs::path(kSource) / "data/scenes/level-base.json", dir / "scenes/level-base.json");
+            for (const char* scene : {"level-base.json", "TestCrane.json"})
+                fs::copy_file(fs::path(kSource) / "data/scenes" / scene, dir / "scenes" / scene);
             for (const auto& e : fs::directory_iterator(kFixtures + "/scenes"))
                 fs::copy_file(e.path(), dir / "scenes" / e.path().filename());
         }
