@@ -133,16 +133,6 @@ Script Load(const std::string& path, const std::map<std::string, double>& values
 // The level's name for tables: the script's file name without ".pilot".
 std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
 
-// Level names sort by world, then level, then the rest ("1-2" before "1-10").
-bool LevelOrder(const std::string& a, const std::string& b) {
-    auto key = [](const std::string& s) {
-        int w = 0, l = 0, used = 0;
-        if (std::sscanf(s.c_str(), "%d-%d%n", &w, &l, &used) == 2) return std::make_tuple(0, w, l, s.substr(static_cast<size_t>(used)));
-        return std::make_tuple(1, 0, 0, s);
-    };
-    return key(a) < key(b);
-}
-
 int WriteReplay(const Flight& f, const std::string& out) {
     std::string error;
     if (!f.replay.WriteFile(out, error)) {
@@ -246,7 +236,7 @@ int Search(const std::string& path, const Script& first, const FlyOptions& optio
 // Each script flown with `seeds` seeds of a player's imprecision: a line per level.
 int Jitter(std::vector<std::string> paths, const std::map<std::string, double>& set, const FlyOptions& options,
            int seeds, int parallel) {
-    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return LevelOrder(Stem(a), Stem(b)); });
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return tools::LevelOrder(Stem(a), Stem(b)); });
     std::vector<std::function<std::string()>> jobs;
     for (const std::string& path : paths)
         for (int seed = 1; seed <= seeds; ++seed)
@@ -285,7 +275,7 @@ int Refly(const std::string& pilotsDir, const std::string& replaysDir, const Fly
         std::fprintf(stderr, "pilot: no pilots in %s\n", pilotsDir.c_str());
         return 2;
     }
-    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return LevelOrder(Stem(a), Stem(b)); });
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return tools::LevelOrder(Stem(a), Stem(b)); });
     const fs::path scratch = fs::temp_directory_path() / ("haulyard-refly-" + std::to_string(getpid()));
     fs::create_directories(scratch, ec);
     std::vector<std::function<std::string()>> jobs;
