@@ -262,6 +262,25 @@ int Jitter(std::vector<std::string> paths, const std::map<std::string, double>& 
     return 0;
 }
 
+// The new replay text with the comment lines that headed the old file (after its scene
+// line: which pilot it was flown from) kept in their place.
+std::string KeepHeaderComments(const std::string& oldText, const std::string& newText) {
+    std::istringstream in(oldText);
+    std::string comments;
+    int line = 0;
+    for (std::string l; std::getline(in, l); ++line) {
+        if (line < 2 || l.rfind("seed ", 0) == 0) continue;  // version and scene lines, a seed
+        if (l.rfind("#", 0) != 0) break;
+        comments += l + "\n";
+    }
+    if (comments.empty()) return newText;
+    size_t at = newText.find('\n');
+    at = at == std::string::npos ? newText.size() : newText.find('\n', at + 1);
+    at = at == std::string::npos ? newText.size() : at + 1;
+    if (newText.compare(at, 5, "seed ") == 0) at = newText.find('\n', at) + 1;
+    return newText.substr(0, at) + comments + newText.substr(at);
+}
+
 // Flies every pilot of `pilotsDir` into `replaysDir` again and reports, per pilot, how
 // its old replay plays now, how the new flight went and whether the replay changed.
 // Pilots named "*.naive*" stand for a known shortcut: they must not solve, and write no
@@ -350,7 +369,7 @@ int Refly(const std::string& pilotsDir, const std::string& replaysDir, const Fly
             if (same) {
                 verdict = "unchanged";
             } else if (b) {
-                std::ofstream(old, std::ios::binary) << *b;
+                std::ofstream(old, std::ios::binary) << (a ? KeepHeaderComments(*a, *b) : *b);
                 verdict = a ? "changed, written" : "new, written";
                 ++changed;
             } else {
