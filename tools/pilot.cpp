@@ -51,7 +51,8 @@ std::string OneLine(std::string s) {
 
 // Runs `jobs` in child processes, at most `parallel` at once; each job's text comes back
 // through a pipe. A child that dies says so.
-std::vector<std::string> RunParallel(const std::vector<std::function<std::string()>>& jobs, int parallel) {
+std::vector<std::string> RunParallel(const std::vector<std::function<std::string()>>& jobs, int parallel,
+                                     bool quiet = true) {
     std::fflush(stdout);
     std::fflush(stderr);
     std::vector<std::string> results(jobs.size());
@@ -82,6 +83,8 @@ std::vector<std::string> RunParallel(const std::vector<std::function<std::string
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
+                // The game's own output of many runs at once would bury the table.
+                if (quiet && (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))) _exit(3);
                 std::string out;
                 try {
                     out = jobs[next]();
@@ -190,7 +193,7 @@ int Search(const std::string& path, const Script& first, const FlyOptions& optio
             o.tag = "search-" + std::to_string(getpid());
             return Answer(pilot::Fly(Load(path, values(combos[n])), o));
         });
-    const std::vector<std::string> answers = RunParallel(jobs, parallel);
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
     long best = -1;
     size_t bestMargin = 0;
     for (size_t n = 0; n < combos.size(); ++n) {
@@ -247,7 +250,7 @@ int Jitter(std::vector<std::string> paths, const std::map<std::string, double>& 
                 o.tag = "jitter-" + std::to_string(getpid());
                 return Answer(pilot::Fly(Load(path, set), o));
             });
-    const std::vector<std::string> answers = RunParallel(jobs, parallel);
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
     std::printf("| level | seeds tried | solved | first failure |\n|---|---|---|---|\n");
     for (size_t p = 0; p < paths.size(); ++p) {
         int solved = 0;
@@ -333,7 +336,7 @@ int Refly(const std::string& pilotsDir, const std::string& replaysDir, const Fly
             f.replay.WriteFile(fresh, error);
             return std::string(f.failure.empty() ? "1 " : "0 ") + before + "\t" + OneLine(pilot::Describe(f)) + "\t" + fresh;
         });
-    const std::vector<std::string> answers = RunParallel(jobs, parallel);
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
     std::printf("| pilot | old replay now | new flight | replay |\n|---|---|---|---|\n");
     int changed = 0, broken = 0, bypasses = 0;
     for (size_t i = 0; i < paths.size(); ++i) {
