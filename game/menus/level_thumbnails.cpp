@@ -5,13 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/level/base_item.h"
-#include "game/level/goal.h"
-#include "game/level/outline.h"
-#include "game/vehicles/base_car.h"
+#include "game/scenery/overview.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
+#include "platform/physics/physics.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render.h"
 #include "platform/render/sprite.h"
@@ -23,37 +21,6 @@ namespace {
 // The picture is drawn at this many pixels and kept as a sprite of 16 x 9 units.
 constexpr int kPixelsW = 320, kPixelsH = 180;
 constexpr float kUnitsW = 16.0f, kUnitsH = 9.0f;
-// Room around the framed objects (a vehicle's length), and the least height shown.
-constexpr float kMarginX = 4.0f, kMarginY = 3.0f, kMinHalfHeight = 6.0f;
-
-bool Framed(const hy::GameObject& go) {
-    return go.GetComponent<BaseCarScript>() || go.GetComponent<BaseItemScript>() ||
-           go.GetComponent<BaseOutlineScript>() || go.GetComponent<GoalScript>();
-}
-
-bool FrameOf(hy::Scene& scene, ThumbnailFrame& out) {
-    bool any = false;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const hy::GameObject* go : scene.objects()) {
-        if (!go->activeInHierarchy() || !Framed(*go)) continue;
-        const hy::Vec3 p = go->transform().Position();
-        if (!any) {
-            minX = maxX = p.x;
-            minY = maxY = p.y;
-            any = true;
-        }
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    if (!any) return false;
-    float halfW = (maxX - minX) / 2 + kMarginX, halfH = (maxY - minY) / 2 + kMarginY;
-    halfH = std::max({halfH, kMinHalfHeight, halfW * kUnitsH / kUnitsW});
-    halfW = halfH * kUnitsW / kUnitsH;
-    // The ground is below the vehicles: the picture gives it a third and the sky the rest.
-    out = {(minX + maxX) / 2, (minY + maxY) / 2 + 0.3f * halfH, halfW, halfH};
-    return true;
-}
-
 // A corner of a triangle being clipped: pixels and colour.
 struct ClipVertex {
     float x, y;
@@ -100,6 +67,13 @@ void AddClipped(hy::gfx::Mesh& mesh, const ClipVertex& a, const ClipVertex& b, c
     for (uint32_t i = 1; i + 1 < poly.size(); ++i) mesh.Tri(first, first + i, first + i + 1);
 }
 
+// The overview frames a level by its ground (its chain colliders).
+bool HasGround(hy::Scene& scene) {
+    for (hy::GameObject* go : scene.objects())
+        if (go->activeInHierarchy() && go->GetComponent<hy::ChainCollider>()) return true;
+    return false;
+}
+
 std::unique_ptr<hy::Scene> LoadScene(const std::string& scene) {
     std::string error;
     auto loaded = hy::SceneLoader::Load(scene, error);
@@ -109,11 +83,6 @@ std::unique_ptr<hy::Scene> LoadScene(const std::string& scene) {
 
 }  // namespace
 
-bool LevelThumbnailFrame(const std::string& scene, ThumbnailFrame& out) {
-    auto loaded = LoadScene(scene);
-    return loaded && FrameOf(*loaded, out);
-}
-
 const hy::Sprite* LevelThumbnail(const std::string& scene) {
     // Level data does not change while the game runs: one picture a level and run.
     static std::map<std::string, const hy::Sprite*> made;
@@ -121,14 +90,15 @@ const hy::Sprite* LevelThumbnail(const std::string& scene) {
     const hy::Sprite*& picture = made[scene];
 
     auto loaded = LoadScene(scene);
-    ThumbnailFrame frame;
     hy::Camera* camera = loaded ? hy::gfx::MainCamera(*loaded) : nullptr;
-    if (!loaded || !camera || !FrameOf(*loaded, frame)) return picture;
-
-    // The camera looks at the whole level; the HUD and dialogs stay out of the picture.
-    hy::Transform& t = camera->gameObject()->transform();
-    t.SetPosition(hy::Vec3{frame.x, frame.y, t.Position().z});
-    camera->orthographicSize = frame.halfHeight;
+    if (!loaded || !camera) return picture;
+    // The level overview's framing: the whole level, as authors see it, from its ground.
+    if (!HasGround(*loaded)) {
+        hy::Log::Warn("levels menu: no picture of " + scene + ": it has no ground to frame");
+        return picture;
+    }
+    FrameWholeLevel(*loaded, kUnitsW / kUnitsH);
+    // The HUD and dialogs stay out of the picture.
     for (hy::GameObject* go : loaded->objects())
         if (auto* canvas = go->GetComponent<hy::Canvas>()) canvas->SetEnabled(false);
 

@@ -135,13 +135,10 @@ TEST_F(MenusTest, OpenLevelsShowTheirOwnPictureAndLockedOnesAPadlock) {
     EXPECT_EQ(pictures.size(), 3u);
 }
 
-TEST_F(MenusTest, LevelPicturesFrameTheLevelAndStayInTheirBox) {
+TEST_F(MenusTest, LevelPicturesStayInTheirBox) {
     for (int level = 1; level <= 12; ++level) {
         const std::string scene = "1-" + std::to_string(level);
         SCOPED_TRACE(scene);
-        game::ThumbnailFrame frame;
-        ASSERT_TRUE(game::LevelThumbnailFrame(scene, frame));
-        EXPECT_NEAR(frame.halfWidth / frame.halfHeight, 16.0f / 9.0f, 1e-4f);
         const hy::Sprite* picture = game::LevelThumbnail(scene);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(game::LevelThumbnail(scene), picture) << "drawn once";
@@ -151,7 +148,7 @@ TEST_F(MenusTest, LevelPicturesFrameTheLevelAndStayInTheirBox) {
             ASSERT_LE(std::abs(v.pos.y), 4.5f + 1e-3f);
         }
     }
-    // No scene, or nothing to frame: no picture, and the menu keeps its icon.
+    // No scene, or no ground to frame: no picture, and the menu keeps its icon.
     EXPECT_EQ(game::LevelThumbnail("9-99"), nullptr);
     EXPECT_EQ(game::LevelThumbnail("Empty"), nullptr);
 }
