@@ -4,4 +4,5 @@ haulyard_test(hud_tests
   hud/camera_test.cpp
   hud/run_flow_test.cpp
   hud/hud_view_test.cpp
+  hud/tables_test.cpp
 )
