@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/consent/interstitial_and_rating.h"
+#include "game/hud/hud_hints.h"
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
 #include "game/menus/key_bindings.h"
@@ -469,6 +470,7 @@ void TouchManagerScript::SetInputButtonsAndSetCamera(int id) {
     ltm.CurrentlyActiveAndInputEnabledCarScript = vehicle;
     ltm.SetAllCarInputEnablesFalse();
     vehicle->InputEnabled = true;
+    ShowHudHints(*this, id);
 }
 
 // Info dialogs ------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@
 
 namespace hy {
 namespace {
+
+std::function<void(Scene&)>& OverviewHookRef() {
+    static std::function<void(Scene&)> hook;
+    return hook;
+}
 
 namespace fs = std::filesystem;
 
@@ -202,7 +208,14 @@ int Run(const CommandLine& cl) {
             }
             return ExitWithMessage("cannot load scene " + QuoteForMessage(sceneName) + ": " + error);
         }
-        app.onSceneEntered = [](Scene& s) { Log::Info("scene " + s.name()); };
+        // --overview: the game marks up every scene it enters (the hook main sets).
+        const std::function<void(Scene&)> overview = cl.overview ? OverviewHookRef() : nullptr;
+        if (cl.overview && !overview) return ExitWithMessage("--overview: this program has no overview");
+        if (overview) overview(*app.scene());
+        app.onSceneEntered = [overview](Scene& s) {
+            Log::Info("scene " + s.name());
+            if (overview) overview(s);
+        };
 
         if (replay) {
             const bool headless = cl.headless;
@@ -292,6 +305,8 @@ int Run(const CommandLine& cl) {
 }
 
 }  // namespace
+
+void SetOverviewHook(std::function<void(Scene&)> hook) { OverviewHookRef() = std::move(hook); }
 
 int RunMain(int argc, char** argv) {
     std::vector<std::string> args;

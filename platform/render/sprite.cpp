@@ -372,6 +372,16 @@ bool SpriteLibrary::Resolve(SpriteRef& ref) {
     return ref.sprite != nullptr;
 }
 
+const Sprite* SpriteLibrary::Add(std::unique_ptr<Sprite> sprite) {
+    if (!sprite) return nullptr;
+    EnsureLoaded();
+    Library& lib = Lib();
+    const Sprite* added = sprite.get();
+    lib.byName.insert_or_assign(sprite->name, added);
+    lib.storage.push_back(std::move(sprite));
+    return added;
+}
+
 std::vector<std::string> SpriteLibrary::Names() {
     EnsureLoaded();
     std::vector<std::string> names;

@@ -47,6 +47,11 @@ public:
     static bool Resolve(SpriteRef& ref);
     /// Names of all loaded sprites, sorted.
     static std::vector<std::string> Names();
+    /// Puts a sprite made in code (a picture drawn at run time) into the library under
+    /// its name, in place of one of that name; returns it. It lives until the program
+    /// ends, like the others. The sprite folder loads first, so a later load keeps
+    /// the folder's sprites and drops the added one.
+    static const Sprite* Add(std::unique_ptr<Sprite> sprite);
 
     /// Parses one sprite file. Good sprites go to `out`; each bad sprite (or a file
     /// that does not parse) adds one message "<source>: <json path>: <problem>".
