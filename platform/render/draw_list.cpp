@@ -165,6 +165,7 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
         out.AddMesh(m, v.world, {1, 1, 1, 1});
         return;
     }
+    Mesh fringe;
     const float fade = 5.0f;  // metres over which the earth darkens
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         const Vec2 a = pts[i], b = pts[i + 1];
@@ -191,10 +192,15 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
         m.Tri(l0, s1, s0);
         m.Tri(s0, s1, d1);
         m.Tri(s0, d1, d0);
+        // The fringe above the lip fades out: drawn after the solid ground, blended.
         const Color clear{lip.r, lip.g, lip.b, 0.0f};
-        const uint32_t u0 = m.Add(a, clear, {0.0f, 1.0f}), u1 = m.Add(b, clear, {0.0f, 1.0f});
-        m.Tri(u0, u1, t1);
-        m.Tri(u0, t1, t0);
+        const uint32_t f = static_cast<uint32_t>(fringe.vertices.size());
+        fringe.Add(a, lip);
+        fringe.Add(b, lip);
+        fringe.Add(a, clear, {0.0f, 1.0f});
+        fringe.Add(b, clear, {0.0f, 1.0f});
+        fringe.Tri(f + 2, f + 3, f + 1);
+        fringe.Tri(f + 2, f + 1, f);
         // Pebbles in the earth, placed by a hash of the segment so they never move.
         const float len = (b - a).Length();
         const int count = static_cast<int>(len / 0.8f);
@@ -215,6 +221,7 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
         }
     }
     out.AddMesh(m, v.world, {1, 1, 1, 1});
+    out.AddMesh(fringe, v.world, {1, 1, 1, 1});
 }
 
 // UI -------------------------------------------------------------------------
@@ -403,9 +410,12 @@ void DrawList::AddMesh(const Mesh& mesh, const Affine& xf, Color tint, float fri
         const Color c = Mul(v.color, tint);
         vertices.push_back({p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
     }
-    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles) {
+    bool opaque = true;
+    for (size_t i = base; i < vertices.size() && opaque; ++i) opaque = vertices[i].a == 255;
+    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles || commands.back().opaque != opaque) {
         DrawCommand cmd;
         cmd.firstIndex = static_cast<uint32_t>(indices.size());
+        cmd.opaque = opaque;
         commands.push_back(std::move(cmd));
     }
     for (uint32_t i : mesh.indices) indices.push_back(static_cast<int>(base + i));

@@ -40,6 +40,9 @@ struct DrawCommand {
     Kind kind = Kind::Triangles;
     uint32_t firstIndex = 0;  // Cached: the index into DrawList::cached
     uint32_t indexCount = 0;
+    /// Triangles that cover what is under them (every vertex fully opaque): a back end
+    /// may draw them without blending.
+    bool opaque = false;
     TextLine text;
 };
 

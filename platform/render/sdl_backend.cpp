@@ -273,8 +273,11 @@ private:
         for (const gfx::DrawCommand& cmd : list.commands) {
             if (cmd.kind == gfx::DrawCommand::Kind::Triangles) {
                 if (cmd.indexCount == 0) continue;
+                // Solid triangles (the sky, the ground) skip blending: cheaper per pixel.
+                if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                                    list.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+                if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             } else if (cmd.kind == gfx::DrawCommand::Kind::Cached) {
                 DrawCached(list.cached[cmd.firstIndex]);
             } else {
