@@ -1,0 +1,1 @@
+haulyard_test(tools_tests tools/prefabs_test.cpp)
