@@ -78,29 +78,36 @@ void CraneWithHookBaseScript::StepWithInput() {
     Right = ReadControl(tm && tm->BtnRightTouched, "d");
     Up = ReadControl(tm && tm->BtnRightPanelUpTouched, "w");
     Down = ReadControl(tm && tm->BtnRightPanelDownTouched, "s");
+    CheckOverload();
+    MoveTrolley();
     hy::DistanceJoint* wire = DJ2D.Get();
+    if (overloaded_) {
+        // Pay out instead of winding: the caught hook is let down until the wire eases.
+        wire->SetDistance(std::max(wire->distance + HookMovementSpeed, WireLength()));
+        return;
+    }
+    WindWire(wire, Up && !winchHeldBack_, Down, GrabIsCollidingPreventDistanceMovement, HookMovementSpeed,
+             static_cast<float>(WireDistance));
+}
+
+void CraneWithHookBaseScript::CheckOverload() {
     overloaded_ = false;
-    if (wire) {
+    if (const hy::DistanceJoint* wire = DJ2D.Get()) {
         const hy::Vec2 f = wire->reactionForce();
         wireTension_ += kTensionSmoothing * (std::hypot(f.x, f.y) - wireTension_);
         overloaded_ = wireTension_ > kOverloadTension || WireLength() - wire->distance > kOverloadStretch;
     }
-    if (overloaded_ && sliderArm3) {
-        const float s = sliderArm3->motor().motorSpeed;
-        if (s != 0.0f) trolleyHeldBack_ = s > 0.0f ? 1 : -1;
-        SetMotorSpeed(sliderArm3.Get(), 0.0f);
-    }
-    if ((trolleyHeldBack_ > 0 && !Left) || (trolleyHeldBack_ < 0 && !Right)) trolleyHeldBack_ = 0;
-    MoveTrolley();
     if (overloaded_) {
-        // Pay out instead of winding: the caught hook is let down until the wire eases.
-        wire->SetDistance(std::max(wire->distance + HookMovementSpeed, WireLength()));
         winchHeldBack_ = true;
-        return;
+        if (sliderArm3) {
+            const float s = sliderArm3->motor().motorSpeed;
+            if (s != 0.0f) trolleyHeldBack_ = s > 0.0f ? 1 : -1;
+            SetMotorSpeed(sliderArm3.Get(), 0.0f);
+        }
     }
-    if (!Up) winchHeldBack_ = false;
-    WindWire(wire, Up && !winchHeldBack_, Down, GrabIsCollidingPreventDistanceMovement, HookMovementSpeed,
-             static_cast<float>(WireDistance));
+    // Letting go of a control that the guard holds back frees it again.
+    if ((trolleyHeldBack_ > 0 && !Left) || (trolleyHeldBack_ < 0 && !Right)) trolleyHeldBack_ = 0;
+    if (!overloaded_ && !Up) winchHeldBack_ = false;
 }
 
 float CraneWithHookBaseScript::WireLength() const {

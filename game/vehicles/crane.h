@@ -119,6 +119,9 @@ protected:
     void StepWithInput() override;
 
 private:
+    /// The overload guard's step (see kOverloadTension): trips, stops the trolley, holds
+    /// back the controls that pulled, frees them once let go.
+    void CheckOverload();
     void MoveTrolley();
     const CraneTraits& traits_;
     /// Distance between the wire's two ends, m (0 without them).
