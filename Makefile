@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench soak fuzz refly jitter clean
+.PHONY: all deps build run test test-sanitize bench soak fuzz refly jitter install package clean
 
 all: build
 
@@ -72,6 +72,15 @@ FUZZ_SECONDS ?= 600
 fuzz:
 	@bash scripts/install-fuzz-deps.sh
 	@bash fuzz/run.sh $(FUZZ_SECONDS)
+
+# Installs the game under PREFIX (bin/, share/haulyard/, the desktop entry, icons, man page).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the installed tree, in $(BUILD)/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

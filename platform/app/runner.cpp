@@ -52,7 +52,9 @@ std::string ExecutableDir() {
     return fs::path(std::string(buf, static_cast<size_t>(n))).parent_path().string();
 }
 
-/// --data, else ./data, else the data folder next to the program, else the source tree's.
+/// --data; else, for an installed program, the data installed beside it (share/haulyard
+/// next to its bin/), whatever the current folder; else ./data, the data folder next to
+/// the program, the source tree's.
 bool FindDataRoot(const CommandLine& cl, std::string& root, std::string& error) {
     std::error_code ec;
     if (!cl.data.empty()) {
@@ -63,8 +65,17 @@ bool FindDataRoot(const CommandLine& cl, std::string& root, std::string& error) 
         root = cl.data;
         return true;
     }
-    std::vector<std::string> candidates = {"data"};
     const std::string exeDir = ExecutableDir();
+#ifdef HAULYARD_INSTALLED_DATA
+    if (!exeDir.empty()) {
+        const fs::path installed = (fs::path(exeDir) / HAULYARD_INSTALLED_DATA).lexically_normal();
+        if (fs::is_regular_file(installed / "settings.json", ec)) {
+            root = installed.string();
+            return true;
+        }
+    }
+#endif
+    std::vector<std::string> candidates = {"data"};
     if (!exeDir.empty()) {
         candidates.push_back((fs::path(exeDir) / ".." / "data").lexically_normal().string());
         candidates.push_back((fs::path(exeDir) / "data").string());
@@ -135,6 +146,7 @@ int Run(const CommandLine& cl) {
     std::string root;
     if (!FindDataRoot(cl, root, error)) return ExitWithMessage(error);
     SceneLoader::SetDataRoot(root);
+    Log::Info("data folder " + root);
     if (!Settings::Load(SceneLoader::DataRoot() + "/settings.json", error)) return ExitWithMessage(error);
     ApplyLayers();
     Prefs::Open(cl.prefs);
