@@ -150,6 +150,7 @@ void TouchManagerScript::Describe(hy::Fields& f) {
     f.Field("BtnGrabItem", BtnGrabItem);
     f.Field("BtnHandbrake", BtnHandbrake);
     f.Field("BtnDestroy", BtnDestroy);
+    f.Field("DestroyButtonOffered", DestroyButtonOffered);
     f.Field("destroyBtnAnim", destroyBtnAnim);
     f.Field("destroyBtnAnim2", destroyBtnAnim2);
     f.Field("BtnGrabItemSourceImage", BtnGrabItemSourceImage);
@@ -290,6 +291,8 @@ void TouchManagerScript::OnEnable() { hy::Time::timeScale = 1.0f; }
 
 void TouchManagerScript::OnStart() {
     SetCarButtonPositions();
+    if (DestroyButtonOffered && LapTimeManager && LapTimeManager->ListOfActiveCarGameObjects.size() >= 2)
+        SetObjectActive(BtnDestroy.Get(), true);
     const int world = LapTimeManager ? LapTimeManager->WorldNumber : 0;
     const int level = LapTimeManager ? LapTimeManager->LevelNumber : 0;
     LoadProperDlgWithText(TaskText(world, level));

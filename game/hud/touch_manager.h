@@ -53,6 +53,9 @@ public:
     hy::Ref<hy::Button> BtnHandbrake;
     /// The red button that removes the controlled vehicle; hidden at creation.
     hy::Ref<hy::GameObject> BtnDestroy;
+    /// The level offers the destroy button (scene data): shown from the start while two
+    /// or more vehicles are in play.
+    bool DestroyButtonOffered = false;
     /// Arrow animations pointing at the destroy button.
     hy::Ref<hy::GameObject> destroyBtnAnim, destroyBtnAnim2;
 
