@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench soak fuzz refly jitter install package clean
+.PHONY: all deps build run test test-sanitize bench soak fuzz install package refly jitter overview clean
 
 all: build
 
@@ -38,6 +38,20 @@ jitter: build
 
 # Runs a command under Xvfb when there is no display (window tests, frame benchmarks).
 ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))
+
+# Overview pictures of every level of world WORLD (the whole level, no HUD, its areas
+# marked) and their contact sheet, in $(BUILD)/overview/.
+WORLD ?= 1
+overview: build
+	@mkdir -p $(BUILD)/overview
+	@for f in $$(ls data/scenes | grep -E '^$(WORLD)-[0-9]+\.json$$' | sort -t- -k2 -n); do \
+	  level=$${f%.json}; \
+	  $(ON_DISPLAY) ./$(BUILD)/haulyard --scene $$level --overview --screenshot $(BUILD)/overview/$$level.png \
+	    --frames 10 --prefs $(BUILD)/overview/prefs.json >/dev/null 2>&1 || { echo "overview of $$level failed"; exit 1; }; \
+	  echo $(BUILD)/overview/$$level.png; \
+	done
+	@./$(BUILD)/tools/contact_sheet $(BUILD)/overview/world$(WORLD).png \
+	  $$(ls $(BUILD)/overview/$(WORLD)-*.png | sort -t- -k2 -n)
 
 # Every test and every shipped replay under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Leaks are checked too. Mesa's software GL (no GPU under Xvfb) is kept loaded for the

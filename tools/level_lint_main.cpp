@@ -68,12 +68,7 @@ int main(int argc, char** argv) {
         for (const auto& e : std::filesystem::directory_iterator(data + "/scenes", ec))
             if (e.path().extension() == ".json" && std::regex_match(e.path().stem().string(), levelName))
                 levels.push_back(e.path().stem().string());
-        std::sort(levels.begin(), levels.end(), [](const std::string& a, const std::string& b) {
-            int aw = 0, al = 0, bw = 0, bl = 0;
-            std::sscanf(a.c_str(), "%d-%d", &aw, &al);
-            std::sscanf(b.c_str(), "%d-%d", &bw, &bl);
-            return std::make_pair(aw, al) < std::make_pair(bw, bl);
-        });
+        std::sort(levels.begin(), levels.end(), tools::LevelOrder);
     }
     lint::Options options;
     options.manifest = &manifest;

@@ -1,6 +1,8 @@
 #include "tools/tool_common.h"
 
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 #include <filesystem>
 
 #include "game/level/base_item.h"
@@ -208,6 +210,16 @@ bool AreTouching(hy::GameObject& a, hy::GameObject& b) {
         for (hy::Collider* y : cb)
             if (x != y && x->IsTouching(*y)) return true;
     return false;
+}
+
+bool LevelOrder(const std::string& a, const std::string& b) {
+    auto key = [](const std::string& s) {
+        int w = 0, l = 0, used = 0;
+        if (std::sscanf(s.c_str(), "%d-%d%n", &w, &l, &used) == 2)
+            return std::make_tuple(0, w, l, s.substr(static_cast<size_t>(used)));
+        return std::make_tuple(1, 0, 0, s);
+    };
+    return key(a) < key(b);
 }
 
 hy::RunResult PlayReplay(hy::App& app, const hy::Replay& replay, int maxFrames) {
