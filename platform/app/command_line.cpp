@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/outside_text.h"
+
 namespace hy {
 namespace {
 
@@ -44,12 +46,8 @@ const Option* FindOption(std::string_view name) {
     return nullptr;
 }
 
-/// Quotes a value for a message, without letting control characters through.
-std::string Quoted(std::string_view s) {
-    std::string out = "'";
-    for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return out + "'";
-}
+/// Quotes a value for a message: control characters escaped, long values cut.
+std::string Quoted(std::string_view s) { return QuoteForMessage(s); }
 
 }  // namespace
 
