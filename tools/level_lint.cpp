@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -143,14 +142,10 @@ public:
         : name_(std::move(name)), options_(options), text_(text) {}
 
     std::vector<Finding> Run() {
-        static const std::regex levelName("^([0-9]+)-([0-9]+)$");
-        std::smatch m;
-        if (!std::regex_match(name_, m, levelName)) {
+        if (!tools::ParseLevelName(name_, world_, level_)) {
             Add("file-name", "'" + name_ + "' is not a level name (WORLD-LEVEL)");
             return findings_;
         }
-        world_ = std::stoi(m[1]);
-        level_ = std::stoi(m[2]);
         if (world_ < 1 || world_ > 9 ||
             level_ < 1 || level_ > game::LapTimeManagerScript::kLevelsPerWorld[static_cast<size_t>(world_ - 1)])
             Add("file-name", "there is no world " + std::to_string(world_) + " level " + std::to_string(level_));
