@@ -356,15 +356,8 @@ private:
         }
         if (std::fabs(s.target - centre) > s.tolerance)
             return "the item swings about x " + std::to_string(centre) + ", not over " + std::to_string(s.target);
-        // Let it come to rest over the mark before it goes down; a load that settles off
-        // the mark is corrected from where it rests, as a player would.
+        // Let it come to rest over the mark before it goes down.
         for (int f = 0; f < 150 && !Ended() && !tools::IsStill(&item); ++f) Frame();
-        for (int round = 0; round < 3 && !Ended() && std::fabs(s.target - itemX()) > s.tolerance; ++round) {
-            aim += s.target - itemX();
-            if (std::string e = Steer(trolleyX, aim, s.keyUp, s.keyDown, s.tolerance * 0.8, s.within); !e.empty())
-                return e;
-            for (int f = 0; f < 150 && !Ended() && !tools::IsStill(&item); ++f) Frame();
-        }
         if (!s.lowerTo) return "";
         return Steer([&] { return static_cast<double>(item.transform().Position().y); }, *s.lowerTo, "w", "s", 0.1,
                      s.within);
