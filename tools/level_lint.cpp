@@ -263,9 +263,9 @@ private:
 
     void CheckVehicles(Level& lv, game::LapTimeManagerScript& ltm, const std::vector<game::TableMention>& mentions,
                        const Manifest::Level* facts) {
+        // Standing in the level is enough here; whether it has its button is car-buttons'.
         std::vector<int32_t> ids;
-        for (const auto& car : ltm.ListOfActiveCarScripts)
-            if (car) ids.push_back(car->Id);
+        for (game::BaseCarScript* car : All<game::BaseCarScript>(lv.scene())) ids.push_back(car->Id);
         auto stands = [&](int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
         // The vehicles the tables (and the manifest) name, with the tables that name them.
         std::map<std::string, std::vector<std::string>> named;
