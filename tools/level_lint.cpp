@@ -215,18 +215,18 @@ private:
                 if (o.Get() == car->gameObject()) return true;
             return car->Id == game::vehicle_id::kTrailer;  // trailers have no button and need none
         };
+        // One vehicle (GO), or two or three (GO1..GO3) where the manifest says so.
+        int vehicles = kind == game::GoalKind::D ? 2 : 1;
+        if (options_.manifest)
+            if (auto it = options_.manifest->goalVehicles.find(name_); it != options_.manifest->goalVehicles.end())
+                vehicles = it->second;
         std::vector<std::pair<const char*, game::BaseCarScript*>> need;
-        const bool pairs = world_ == 9 && (level_ == 1 || level_ == 2 || level_ == 4 || level_ == 6 || level_ == 10);
-        if (kind == game::GoalKind::D || pairs) {
-            need = {{"scriptForGoalTriggerGO1", g.scriptForGoalTriggerGO1.Get()},
-                    {"scriptForGoalTriggerGO2", g.scriptForGoalTriggerGO2.Get()}};
-        } else if (world_ == 9 && level_ == 8) {
-            need = {{"scriptForGoalTriggerGO1", g.scriptForGoalTriggerGO1.Get()},
-                    {"scriptForGoalTriggerGO2", g.scriptForGoalTriggerGO2.Get()},
-                    {"scriptForGoalTriggerGO3", g.scriptForGoalTriggerGO3.Get()}};
-        } else {
-            need = {{"scriptForGoalTriggerGO", g.scriptForGoalTriggerGO.Get()}};
-        }
+        const std::pair<const char*, game::BaseCarScript*> numbered[] = {
+            {"scriptForGoalTriggerGO1", g.scriptForGoalTriggerGO1.Get()},
+            {"scriptForGoalTriggerGO2", g.scriptForGoalTriggerGO2.Get()},
+            {"scriptForGoalTriggerGO3", g.scriptForGoalTriggerGO3.Get()}};
+        if (vehicles <= 1) need = {{"scriptForGoalTriggerGO", g.scriptForGoalTriggerGO.Get()}};
+        for (int i = 0; i < std::min(vehicles, 3) && vehicles > 1; ++i) need.push_back(numbered[i]);
         for (const auto& [field, car] : need) {
             if (!car) Add("goal-kind", std::string("goal kind ") + kindName + " needs GoalScript." + field + ", which is unset");
             else if (!registered(car))
@@ -457,6 +457,8 @@ bool Manifest::Load(const std::string& path, std::string& error) {
     try {
         const nlohmann::json j = nlohmann::json::parse(in);
         maxCarButtons = j.value("maxCarButtons", 4);
+        if (j.contains("goalVehicles"))
+            for (const auto& [name, n] : j.at("goalVehicles").items()) goalVehicles[name] = n.get<int>();
         for (const auto& [name, facts] : j.at("levels").items()) {
             Level l;
             l.goal = facts.at("goal").get<std::string>();
