@@ -71,7 +71,7 @@ def conifer(x, y, h, fill, trunk=None):
 def far_hills():
     """Two misty ridges, the far one pale, the near one covered in a fringe of spruce tops."""
     hz = 1.2
-    s = [box(0, hz - 4, 90, 8, MIST_LIGHT)]
+    s = [box(0, hz - 15, 90, 30, MIST_LIGHT)]
     far = [(-45, hz)]
     for k in range(19):
         x = -45 + 5 * k
