@@ -21,6 +21,7 @@ const Option kOptions[] = {
     {"--headless", Arg::None, &CommandLine::headless},
     {"--touch", Arg::None, &CommandLine::touch},
     {"--fullscreen", Arg::None, &CommandLine::fullscreen},
+    {"--overview", Arg::None, &CommandLine::overview},
     {"--help", Arg::None, &CommandLine::help},
     {"--version", Arg::None, &CommandLine::version},
     {"--scene", Arg::Text, nullptr, &CommandLine::scene},
@@ -130,6 +131,7 @@ std::string Usage() {
            "  --replay FILE          play the input recorded in FILE (its scene unless --scene)\n"
            "  --record FILE          record this run's input into FILE\n"
            "  --screenshot FILE      save a PNG at the end of the run (after --frames, default 60)\n"
+           "  --overview             show the whole level, no HUD, its areas marked (with --screenshot)\n"
            "  --frames N             end the run after N frames\n"
            "  --max-seconds S        end with 'timeout' after S seconds of run time\n"
            "                         (headless default 600)\n"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@
 
 namespace hy {
 namespace {
+
+std::function<void(Scene&)>& OverviewHookRef() {
+    static std::function<void(Scene&)> hook;
+    return hook;
+}
 
 namespace fs = std::filesystem;
 
@@ -183,7 +189,14 @@ int Run(const CommandLine& cl) {
         Backend& host = app.backend();
         if (!app.EnterScene(sceneName, error))
             return ExitWithMessage("cannot load scene '" + OneLine(sceneName) + "': " + error);
-        app.onSceneEntered = [](Scene& s) { Log::Info("scene " + s.name()); };
+        // --overview: the game marks up every scene it enters (the hook main sets).
+        const std::function<void(Scene&)> overview = cl.overview ? OverviewHookRef() : nullptr;
+        if (cl.overview && !overview) return ExitWithMessage("--overview: this program has no overview");
+        if (overview) overview(*app.scene());
+        app.onSceneEntered = [overview](Scene& s) {
+            Log::Info("scene " + s.name());
+            if (overview) overview(s);
+        };
 
         if (replay) {
             const bool headless = cl.headless;
@@ -266,6 +279,8 @@ int Run(const CommandLine& cl) {
 }
 
 }  // namespace
+
+void SetOverviewHook(std::function<void(Scene&)> hook) { OverviewHookRef() = std::move(hook); }
 
 int RunMain(int argc, char** argv) {
     std::vector<std::string> args;
