@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench soak fuzz install package clean
+.PHONY: all deps build run test test-sanitize bench soak fuzz install package refly jitter clean
 
 all: build
 
@@ -24,6 +24,17 @@ test: build
 	else \
 	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS); \
 	fi
+
+# Flies every tools/pilots/*.pilot again into data/replays and reports, per pilot, how
+# the old replay plays now, how the new flight went and whether its replay changed.
+refly: build
+	./$(BUILD)/tools/pilot --refly --pilots tools/pilots --replays data/replays -j $(JOBS)
+
+# The human-likeness check: every level pilot flown JITTER_SEEDS times with a player's
+# imprecision (reaction delay, early and late key releases); a table per level.
+JITTER_SEEDS ?= 20
+jitter: build
+	./$(BUILD)/tools/pilot $(filter-out %naive.pilot,$(wildcard tools/pilots/[0-9]*-*.pilot)) --jitter $(JITTER_SEEDS) -j $(JOBS)
 
 # Runs a command under Xvfb when there is no display (window tests, frame benchmarks).
 ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))

@@ -28,6 +28,8 @@ void SwitchOffBodyParts(hy::GameObject* object) {
 
 }  // namespace
 
+std::span<const DroneTuningRow> DroneScript::LevelTuning() { return kDroneTuning; }
+
 void DroneScript::Describe(hy::Fields& f) {
     BaseCarScript::Describe(f);
     f.Field("Grab", Grab);

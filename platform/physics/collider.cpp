@@ -280,6 +280,25 @@ bool Collider::IsTouching(const Collider& other) const {
     return it != pairs.end() && it->second.touching > 0;
 }
 
+float Collider::OverlapDepth(const Collider& other) const {
+    float deepest = 0.0f;
+    for (b2Fixture* mine : fixtures_) {
+        for (b2ContactEdge* e = mine->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* c = e->contact;
+            if (!c->IsTouching()) continue;
+            b2Fixture* a = c->GetFixtureA();
+            b2Fixture* b = c->GetFixtureB();
+            b2Fixture* theirs = a == mine ? b : b == mine ? a : nullptr;
+            if (!theirs || std::find(other.fixtures_.begin(), other.fixtures_.end(), theirs) == other.fixtures_.end())
+                continue;
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            for (int32 i = 0; i < c->GetManifold()->pointCount; ++i) deepest = std::max(deepest, -wm.separations[i]);
+        }
+    }
+    return deepest;
+}
+
 // Shapes ---------------------------------------------------------------------
 
 void BoxCollider::Describe(Fields& f) {

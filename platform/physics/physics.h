@@ -208,6 +208,9 @@ public:
     bool OverlapPoint(Vec2 worldPoint) const;
     /// Whether this collider touches the other now (a contact exists).
     bool IsTouching(const Collider& other) const;
+    /// How deep the two shapes sink into each other where they touch (metres; 0 when
+    /// they do not touch, or only rest on each other). Known after a physics step.
+    float OverlapDepth(const Collider& other) const;
 
     // Physics layer -------------------------------------------------------------
     /// Maps a point of the collider object's local space into its body's space:

@@ -121,12 +121,9 @@ void DrawLine(DrawList& out, const View& v, LineStrip& ls) {
 }
 
 void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
-    const ChainCollider* chain = terrain.gameObject()->GetComponent<ChainCollider>();
-    if (!chain || chain->points.size() < 2) return;
-    const Transform& t = terrain.transform();
-    std::vector<Vec2> pts;
-    pts.reserve(chain->points.size());
-    for (Vec2 p : chain->points) pts.push_back(t.TransformPoint(p + chain->offset));
+    const std::vector<Vec2> pts = terrain.WorldPoints();
+    if (pts.empty()) return;
+    const ChainCollider* chain = terrain.chain ? terrain.chain.Get() : terrain.gameObject()->GetComponent<ChainCollider>();
     Mesh m;
     const Color earth = terrain.fill;
     const Color deep = Shade(terrain.fill, 0.62f);
@@ -135,7 +132,7 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
     const Color seam = Shade(terrain.fill, 0.72f);
     const float band = std::max(terrain.topWidth, 0.0f);
 
-    if (chain->loop) {
+    if (chain->loop || terrain.closed) {
         FillStyle style;
         style.fill = earth;
         style.gradient = true;
