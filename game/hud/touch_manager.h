@@ -113,9 +113,10 @@ public:
     float DefaultTimeScale = 1.0f;
     /// Goal reached; vehicles and items read it to stop reacting.
     bool LevelCompleted = false;
-    /// The first touch or click of the level has happened.
+    /// The player's first input of the level (touch, click, HUD button or a vehicle
+    /// key) has happened.
     bool onceOnly1 = false, levelStarted = false;
-    /// Game time (seconds) at the first touch or click.
+    /// Game time (seconds) at the first input.
     float levelStartTime = 0.0f;
     bool levelStartTimeIsSet = false;
     bool levelEnded = false;
@@ -228,7 +229,6 @@ private:
     void Control(bool& flag, bool value);
     void ShowGoalDialog(bool shown);
     void ShowFailDialog(bool shown);
-    void ShowLoadingScreen();
     void LoadScenePair(const std::string& target);
 };
 

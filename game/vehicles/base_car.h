@@ -159,8 +159,10 @@ protected:
     /// The handbrake toggle: acts once per press of the handbrake button (the touch
     /// manager's counter against `touchIdCheck`, the last value acted on).
     void HandbrakeToggle(bool handbrake, int32_t& touchIdCheck);
-    /// Drive for a vehicle with a handbrake: pressing left or right while it is on only
-    /// releases it this step (the wheels unlock with the next step's torque).
+    /// Drive for a vehicle with a handbrake: each of "left" and "right" in turn releases
+    /// the handbrake if it is on (no torque from that control this step; the wheels
+    /// unlock with the next torque), else drives as Drive does. Both held with the
+    /// handbrake on: "left" releases it and "right" drives in the same step.
     void DriveWithHandbrake(bool left, bool right);
     /// Shows the handbrake button face for `on`.
     void ShowHandbrakeFace(bool on) const;

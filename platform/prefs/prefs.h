@@ -10,8 +10,8 @@
 // File format (keys sorted; one typed value per key):
 //   {"version": 1,
 //    "values": {"LevelNumber": {"int": 3},
-//               "BestTimeWorld1": {"float": 59.95},
-//               "ConsentAdType": {"string": "personalised"}}}
+//               "BestTimeWorld1Level3": {"float": 59.95},
+//               "ConsentAdType": {"string": "NonPersonal"}}}
 // "int" is a 32-bit signed integer, "float" a number that reads back as exactly the
 // 32-bit float written, "string" any UTF-8 text.
 #pragma once

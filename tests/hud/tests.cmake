@@ -3,4 +3,5 @@ haulyard_test(hud_tests
   hud/layout_test.cpp
   hud/camera_test.cpp
   hud/run_flow_test.cpp
+  hud/tables_test.cpp
 )

@@ -115,16 +115,22 @@ protected:
         e.name = std::move(name);
         return e;
     }
-    /// A tap on the named button: pressed in one frame, released in the next.
+    /// A tap on the named button: pressed in one frame, released in the next, then one
+    /// more frame (a scene the tap asks for loads after the loading screen is drawn).
     void Tap(const std::string& button) {
         Frame({Ev(hy::InputEvent::Kind::Press, button)});
         Frame({Ev(hy::InputEvent::Kind::Release, button)});
+        Frame();
     }
     void Key(const std::string& key) {
         Frame({Ev(hy::InputEvent::Kind::KeyDown, key)});
         Frame({Ev(hy::InputEvent::Kind::KeyUp, key)});
     }
-    void Back() { Frame({Ev(hy::InputEvent::Kind::Back)}); }
+    /// The device back button, then one more frame (as for Tap).
+    void Back() {
+        Frame({Ev(hy::InputEvent::Kind::Back)});
+        Frame();
+    }
     void Type(const std::string& text) { Frame({Ev(hy::InputEvent::Kind::Text, text)}); }
 
     std::string SceneName() const { return app_->scene() ? app_->scene()->name() : ""; }

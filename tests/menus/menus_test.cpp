@@ -168,7 +168,12 @@ TEST_F(MenusTest, LoadingScreenComesUpForTheChangeAndGoesWithTheNextMenu) {
     EXPECT_FALSE(game::LoadingScreen::IsShown());
     EXPECT_TRUE(game::GoToScene("MenuLevels"));
     EXPECT_TRUE(game::LoadingScreen::IsShown());
-    EXPECT_EQ(app_->pendingScene(), "MenuLevels");
+    EXPECT_EQ(game::LoadingScreen::WaitingScene(), "MenuLevels");
+    // A frame is drawn with the screen up; the scene is asked for after it.
+    EXPECT_EQ(app_->pendingScene(), "");
+    Frame();
+    EXPECT_EQ(SceneName(), "MenuWorlds");
+    EXPECT_TRUE(game::LoadingScreen::IsShown());
     Frame();
     EXPECT_EQ(SceneName(), "MenuLevels");
     EXPECT_FALSE(game::LoadingScreen::IsShown());
@@ -178,6 +183,7 @@ TEST_F(MenusTest, LoadingScreenComesUpForTheChangeAndGoesWithTheNextMenu) {
     EXPECT_FALSE(game::GoToScene("../MenuMain"));
     EXPECT_FALSE(game::LoadingScreen::IsShown());
     EXPECT_EQ(app_->pendingScene(), "");
+    EXPECT_EQ(game::LoadingScreen::WaitingScene(), "");
 }
 
 TEST_F(MenusTest, LevelButtonStoresTheLevelAndLoadsItsScene) {
