@@ -248,8 +248,27 @@ def chute_hood():
     return sprite("world2-chute-hood", [box(0, 0, 0.2, 1.4, STEEL_DARK, outline=STEEL_EDGE, width=0.05)])
 
 
+def cradle_pier():
+    """2-2: a concrete pier 1.3 m wide and 1.3 m high with a steel cradle on top (side walls
+    1.1 m high over its floor) where cargo waits; origin at the pier's foot, middle."""
+    s = [box(0, 0.65, 1.3, 1.3, "#b9b6ad", outline="#7d7a72", width=0.07),
+         box(0, 0.2, 1.5, 0.4, "#a8a59c", outline="#7d7a72", width=0.06),
+         line([(-0.65, 0.85), (0.65, 0.85)], "#9a978e", 0.05),
+         box(0, 1.38, 1.4, 0.16, STEEL_DARK, outline=STEEL_EDGE, width=0.04),
+         box(-0.625, 1.9, 0.15, 1.2, "#e0b22e", outline="#8a6a12", width=0.04),
+         box(0.625, 1.9, 0.15, 1.2, "#e0b22e", outline="#8a6a12", width=0.04),
+         box(-0.625, 1.9, 0.15, 0.3, BOLLARD), box(0.625, 1.9, 0.15, 0.3, BOLLARD)]
+    return sprite("world2-cradle-pier", s)
+
+
+def wheel_stop():
+    """2-2: a concrete wheel stop 0.6 m wide and 0.8 m high, origin at its foot."""
+    return sprite("world2-wheel-stop", [box(0, 0.4, 0.6, 0.8, "#d9d6cc", outline="#8a867c", width=0.06, radius=0.06)]
+                  + [box(0, 0.15 + 0.25 * k, 0.6, 0.12, "#e0b22e") for k in range(3)])
+
+
 def landmarks():
-    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood()]
+    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
