@@ -267,8 +267,30 @@ def wheel_stop():
                   + [box(0, 0.15 + 0.25 * k, 0.6, 0.12, "#e0b22e") for k in range(3)])
 
 
+def gantry_deck():
+    """2-3: the loading gantry over the road, a steel deck 12 m long whose top is at the
+    object's origin, on legs that stand behind the road; drawn from x = -6 to 6."""
+    leg, leg_dark = "#6a7482", "#4c5460"
+    s = []
+    for x in (-5.4, 5.4):  # the legs, behind the road, and their cross bracing
+        s += [box(x, -1.6, 0.4, 3.4, leg, outline=leg_dark, width=0.05),
+              line([(x - 0.15, -3.2), (x + (0.9 if x < 0 else -0.9), -0.4)], leg_dark, 0.1)]
+    s += [box(0, -0.125, 12.0, 0.25, "#e0b22e", outline="#8a6a12", width=0.05),
+          box(0, -0.38, 12.0, 0.26, leg, outline=leg_dark, width=0.05)]
+    for k in range(13):
+        x = -6 + k
+        s.append(line([(x, -0.5), (x + 0.5, -0.26), (x + 1.0, -0.5)], leg_dark, 0.05))
+    return sprite("world2-gantry-deck", s)
+
+
+def pier_barrier():
+    """2-3: the concrete barrier across the pier's end, 0.8 m wide and 1.6 m high, origin at its foot."""
+    return sprite("world2-pier-barrier", [box(0, 0.8, 0.8, 1.6, "#cfccc3", outline="#8a867c", width=0.06, radius=0.08)]
+                  + [box(0, 0.25 + 0.4 * k, 0.8, 0.16, "#c8402c") for k in range(4)])
+
+
 def landmarks():
-    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop()]
+    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
