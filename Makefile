@@ -1,21 +1,30 @@
-# Haulyard: `make run` to play, `make test` to build and run every test.
+# Haulyard: `make run` to build the game and play, `make test` to build and run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench soak fuzz install package refly jitter overview clean
+.PHONY: all deps configure build run test test-sanitize bench soak fuzz install package refly jitter lint overview clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+# The build's own make recursion (CMake's Makefiles) stays quiet: no "Entering/Leaving
+# directory" lines. MAKEFLAGS reaches the make that cmake --build starts.
+MAKEFLAGS += --no-print-directory
+
+configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+# Everything: the game, the tests, the tools.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/haulyard $(ARGS)
+# Only the game is built before it opens; tests and tools are built by `make build`/`make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target haulyard
+	$(abspath $(BUILD))/haulyard $(ARGS)
 
 # Window tests need a display: run under Xvfb when there is none.
 test: build
@@ -30,11 +39,15 @@ test: build
 refly: build
 	./$(BUILD)/tools/pilot --refly --pilots tools/pilots --replays data/replays -j $(JOBS)
 
+# The level linter over every shipped level (what lint.levels runs in make test).
+lint: build
+	./$(BUILD)/tools/level_lint --allow tests/tools/lint-allow.txt
+
 # The human-likeness check: every level pilot flown JITTER_SEEDS times with a player's
 # imprecision (reaction delay, early and late key releases); a table per level.
 JITTER_SEEDS ?= 20
 jitter: build
-	./$(BUILD)/tools/pilot $(filter-out %naive.pilot,$(wildcard tools/pilots/[0-9]*-*.pilot)) --jitter $(JITTER_SEEDS) -j $(JOBS)
+	./$(BUILD)/tools/pilot $(foreach p,$(wildcard tools/pilots/[0-9]*-*.pilot),$(if $(findstring .naive,$(notdir $(p))),,$(p))) --jitter $(JITTER_SEEDS) -j $(JOBS)
 
 # Runs a command under Xvfb when there is no display (window tests, frame benchmarks).
 ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))
