@@ -289,8 +289,24 @@ def pier_barrier():
                   + [box(0, 0.25 + 0.4 * k, 0.8, 0.16, "#c8402c") for k in range(4)])
 
 
+def warehouse():
+    """2-5: the harbour warehouse, 16 m wide and 7 m high, its open door (3.4 m high) at the
+    left end; origin at the door's foot (left), so the building runs to x = 16."""
+    wall, wall_dark, roof = "#b36b4f", "#7d4634", "#5b5f66"
+    s = [box(8, 3.5, 16, 7, wall, outline=wall_dark, width=0.1),
+         poly([(-0.4, 7), (8, 8.6), (16.4, 7)], roof),
+         box(1.6, 1.7, 3.2, 3.4, "#3b3430"),  # the dark doorway
+         box(1.6, 3.55, 3.6, 0.3, "#6b6f78"),
+         box(11, 5.2, 6.5, 1.0, "#e8dcc0", outline=wall_dark, width=0.05)]
+    for k in range(4):
+        s.append(box(6 + 2.6 * k, 4.0, 1.4, 0.9, "#6b8fb2", outline=wall_dark, width=0.05))
+    for k in range(1, 8):
+        s.append(line([(k * 2.0, 0.2), (k * 2.0, 3.2)], "#00000018", 0.08))
+    return sprite("world2-warehouse", s)
+
+
 def landmarks():
-    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier()]
+    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier(), warehouse()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
