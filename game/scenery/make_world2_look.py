@@ -305,8 +305,35 @@ def warehouse():
     return sprite("world2-warehouse", s)
 
 
+def barge():
+    """2-6: a low cargo barge moored at the quay, origin at its deck's left end; the deck
+    runs 14 m to the right, the hull reaches 2.6 m below it; the hatch (5.2 m wide,
+    1.6 m high) stands forward, the wheelhouse aft."""
+    s = [poly([(0, 0), (0.6, -2.0), (1.4, -2.6), (14, -2.6), (14, 0)], HULL_RED, outline="#6e2a22", width=0.1),
+         line([(0.2, -0.5), (14, -0.5)], WHITE_PAINT, 0.14),
+         box(7, 0.1, 14, 0.2, "#4b4f57"),
+         box(11.6, 1.6, 2.4, 2.8, WHITE_PAINT, outline=WHITE_EDGE, width=0.06),
+         box(3.4, 0.8, 5.2, 1.6, "#4b5d73", outline="#2e3a4a", width=0.08),  # the hatch
+         box(3.4, 1.55, 5.4, 0.14, "#2e3a4a"),
+         box(11.6, 2.3, 1.8, 0.6, "#6b8fb2", outline=WHITE_EDGE, width=0.04),
+         line([(12.4, 3.0), (12.4, 4.6)], STEEL_DARK, 0.12)]
+    for k in range(6):  # the rubbing strakes / tyres along the side
+        s.append(circle(1.6 + 1.6 * k, -0.9, 0.25, "#2a2b2e"))
+    return sprite("world2-barge", s)
+
+
+def storage_deck():
+    """2-6: a concrete storage deck 5 m wide and 4.5 m high beside the crane, origin at its
+    foot, middle."""
+    s = [box(0, 2.25, 5.0, 4.5, "#b9b6ad", outline="#7d7a72", width=0.08),
+         box(0, 4.4, 5.2, 0.2, "#a8a59c", outline="#7d7a72", width=0.05)]
+    for k in range(1, 5):
+        s.append(line([(-2.5 + k, 0.2), (-2.5 + k, 4.2)], "#9a978e", 0.05))
+    return sprite("world2-storage-deck", s)
+
+
 def landmarks():
-    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier(), warehouse()]
+    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier(), warehouse(), barge(), storage_deck()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
