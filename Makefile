@@ -1,21 +1,30 @@
-# Haulyard: `make run` to play, `make test` to build and run every test.
+# Haulyard: `make run` to build the game and play, `make test` to build and run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench soak fuzz install package refly jitter clean
+.PHONY: all deps configure build run test test-sanitize bench soak fuzz install package refly jitter lint overview clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+# The build's own make recursion (CMake's Makefiles) stays quiet: no "Entering/Leaving
+# directory" lines. MAKEFLAGS reaches the make that cmake --build starts.
+MAKEFLAGS += --no-print-directory
+
+configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+# Everything: the game, the tests, the tools.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/haulyard $(ARGS)
+# Only the game is built before it opens; tests and tools are built by `make build`/`make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target haulyard
+	$(abspath $(BUILD))/haulyard $(ARGS)
 
 # Window tests need a display: run under Xvfb when there is none.
 test: build
@@ -30,6 +39,10 @@ test: build
 refly: build
 	./$(BUILD)/tools/pilot --refly --pilots tools/pilots --replays data/replays -j $(JOBS)
 
+# The level linter over every shipped level (what lint.levels runs in make test).
+lint: build
+	./$(BUILD)/tools/level_lint --allow tests/tools/lint-allow.txt
+
 # The human-likeness check: every level pilot flown JITTER_SEEDS times with a player's
 # imprecision (reaction delay, early and late key releases); a table per level.
 JITTER_SEEDS ?= 20
@@ -38,6 +51,20 @@ jitter: build
 
 # Runs a command under Xvfb when there is no display (window tests, frame benchmarks).
 ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))
+
+# Overview pictures of every level of world WORLD (the whole level, no HUD, its areas
+# marked) and their contact sheet, in $(BUILD)/overview/.
+WORLD ?= 1
+overview: build
+	@mkdir -p $(BUILD)/overview
+	@for f in $$(ls data/scenes | grep -E '^$(WORLD)-[0-9]+\.json$$' | sort -t- -k2 -n); do \
+	  level=$${f%.json}; \
+	  $(ON_DISPLAY) ./$(BUILD)/haulyard --scene $$level --overview --screenshot $(BUILD)/overview/$$level.png \
+	    --frames 10 --prefs $(BUILD)/overview/prefs.json >/dev/null 2>&1 || { echo "overview of $$level failed"; exit 1; }; \
+	  echo $(BUILD)/overview/$$level.png; \
+	done
+	@./$(BUILD)/tools/contact_sheet $(BUILD)/overview/world$(WORLD).png \
+	  $$(ls $(BUILD)/overview/$(WORLD)-*.png | sort -t- -k2 -n)
 
 # Every test and every shipped replay under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Leaks are checked too. Mesa's software GL (no GPU under Xvfb) is kept loaded for the

@@ -51,7 +51,8 @@ std::string OneLine(std::string s) {
 
 // Runs `jobs` in child processes, at most `parallel` at once; each job's text comes back
 // through a pipe. A child that dies says so.
-std::vector<std::string> RunParallel(const std::vector<std::function<std::string()>>& jobs, int parallel) {
+std::vector<std::string> RunParallel(const std::vector<std::function<std::string()>>& jobs, int parallel,
+                                     bool quiet = true) {
     std::fflush(stdout);
     std::fflush(stderr);
     std::vector<std::string> results(jobs.size());
@@ -82,6 +83,8 @@ std::vector<std::string> RunParallel(const std::vector<std::function<std::string
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
+                // The game's own output of many runs at once would bury the table.
+                if (quiet && (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))) _exit(3);
                 std::string out;
                 try {
                     out = jobs[next]();
@@ -132,16 +135,6 @@ Script Load(const std::string& path, const std::map<std::string, double>& values
 
 // The level's name for tables: the script's file name without ".pilot".
 std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
-
-// Level names sort by world, then level, then the rest ("1-2" before "1-10").
-bool LevelOrder(const std::string& a, const std::string& b) {
-    auto key = [](const std::string& s) {
-        int w = 0, l = 0, used = 0;
-        if (std::sscanf(s.c_str(), "%d-%d%n", &w, &l, &used) == 2) return std::make_tuple(0, w, l, s.substr(static_cast<size_t>(used)));
-        return std::make_tuple(1, 0, 0, s);
-    };
-    return key(a) < key(b);
-}
 
 int WriteReplay(const Flight& f, const std::string& out) {
     std::string error;
@@ -200,7 +193,7 @@ int Search(const std::string& path, const Script& first, const FlyOptions& optio
             o.tag = "search-" + std::to_string(getpid());
             return Answer(pilot::Fly(Load(path, values(combos[n])), o));
         });
-    const std::vector<std::string> answers = RunParallel(jobs, parallel);
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
     long best = -1;
     size_t bestMargin = 0;
     for (size_t n = 0; n < combos.size(); ++n) {
@@ -246,7 +239,7 @@ int Search(const std::string& path, const Script& first, const FlyOptions& optio
 // Each script flown with `seeds` seeds of a player's imprecision: a line per level.
 int Jitter(std::vector<std::string> paths, const std::map<std::string, double>& set, const FlyOptions& options,
            int seeds, int parallel) {
-    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return LevelOrder(Stem(a), Stem(b)); });
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return tools::LevelOrder(Stem(a), Stem(b)); });
     std::vector<std::function<std::string()>> jobs;
     for (const std::string& path : paths)
         for (int seed = 1; seed <= seeds; ++seed)
@@ -257,7 +250,7 @@ int Jitter(std::vector<std::string> paths, const std::map<std::string, double>& 
                 o.tag = "jitter-" + std::to_string(getpid());
                 return Answer(pilot::Fly(Load(path, set), o));
             });
-    const std::vector<std::string> answers = RunParallel(jobs, parallel);
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
     std::printf("| level | seeds tried | solved | first failure |\n|---|---|---|---|\n");
     for (size_t p = 0; p < paths.size(); ++p) {
         int solved = 0;
@@ -270,6 +263,25 @@ int Jitter(std::vector<std::string> paths, const std::map<std::string, double>& 
         std::printf("| %s | %d | %d | %s |\n", Stem(paths[p]).c_str(), seeds, solved, firstFailure.c_str());
     }
     return 0;
+}
+
+// The new replay text with the comment lines that headed the old file (after its scene
+// line: which pilot it was flown from) kept in their place.
+std::string KeepHeaderComments(const std::string& oldText, const std::string& newText) {
+    std::istringstream in(oldText);
+    std::string comments;
+    int line = 0;
+    for (std::string l; std::getline(in, l); ++line) {
+        if (line < 2 || l.rfind("seed ", 0) == 0) continue;  // version and scene lines, a seed
+        if (l.rfind("#", 0) != 0) break;
+        comments += l + "\n";
+    }
+    if (comments.empty()) return newText;
+    size_t at = newText.find('\n');
+    at = at == std::string::npos ? newText.size() : newText.find('\n', at + 1);
+    at = at == std::string::npos ? newText.size() : at + 1;
+    if (newText.compare(at, 5, "seed ") == 0) at = newText.find('\n', at) + 1;
+    return newText.substr(0, at) + comments + newText.substr(at);
 }
 
 // Flies every pilot of `pilotsDir` into `replaysDir` again and reports, per pilot, how
@@ -285,7 +297,7 @@ int Refly(const std::string& pilotsDir, const std::string& replaysDir, const Fly
         std::fprintf(stderr, "pilot: no pilots in %s\n", pilotsDir.c_str());
         return 2;
     }
-    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return LevelOrder(Stem(a), Stem(b)); });
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return tools::LevelOrder(Stem(a), Stem(b)); });
     const fs::path scratch = fs::temp_directory_path() / ("haulyard-refly-" + std::to_string(getpid()));
     fs::create_directories(scratch, ec);
     std::vector<std::function<std::string()>> jobs;
@@ -324,7 +336,7 @@ int Refly(const std::string& pilotsDir, const std::string& replaysDir, const Fly
             f.replay.WriteFile(fresh, error);
             return std::string(f.failure.empty() ? "1 " : "0 ") + before + "\t" + OneLine(pilot::Describe(f)) + "\t" + fresh;
         });
-    const std::vector<std::string> answers = RunParallel(jobs, parallel);
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
     std::printf("| pilot | old replay now | new flight | replay |\n|---|---|---|---|\n");
     int changed = 0, broken = 0, bypasses = 0;
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -360,7 +372,7 @@ int Refly(const std::string& pilotsDir, const std::string& replaysDir, const Fly
             if (same) {
                 verdict = "unchanged";
             } else if (b) {
-                std::ofstream(old, std::ios::binary) << *b;
+                std::ofstream(old, std::ios::binary) << (a ? KeepHeaderComments(*a, *b) : *b);
                 verdict = a ? "changed, written" : "new, written";
                 ++changed;
             } else {

@@ -200,7 +200,10 @@ private:
             if (std::string e = RunUntil(*s.until, s.within, std::max(0, -offset)); !e.empty()) return e;
             Frames(std::max(0, offset));
         } else {
-            Frames(std::max(hold ? 1 : 0, s.frames + noise_.Release()));
+            // A fixed hold ends a little early or late; a fixed wait (for something to show
+            // or settle) only ever runs a little long.
+            const int offset = noise_.Release();
+            Frames(hold ? std::max(1, s.frames + offset) : s.frames + std::abs(offset));
         }
         if (hold && !Ended())
             for (const std::string& k : s.names) Queue(Key(false, k));

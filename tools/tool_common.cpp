@@ -1,6 +1,9 @@
 #include "tools/tool_common.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 #include <filesystem>
 
 #include "game/level/base_item.h"
@@ -208,6 +211,27 @@ bool AreTouching(hy::GameObject& a, hy::GameObject& b) {
         for (hy::Collider* y : cb)
             if (x != y && x->IsTouching(*y)) return true;
     return false;
+}
+
+bool ParseLevelName(const std::string& name, int& world, int& level) {
+    const size_t dash = name.find('-');
+    auto digits = [](const std::string& s) {
+        return !s.empty() && s.size() <= 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return false;
+    world = std::stoi(name.substr(0, dash));
+    level = std::stoi(name.substr(dash + 1));
+    return true;
+}
+
+bool LevelOrder(const std::string& a, const std::string& b) {
+    auto key = [](const std::string& s) {
+        int w = 0, l = 0, used = 0;
+        if (std::sscanf(s.c_str(), "%d-%d%n", &w, &l, &used) == 2)
+            return std::make_tuple(0, w, l, s.substr(static_cast<size_t>(used)));
+        return std::make_tuple(1, 0, 0, s);
+    };
+    return key(a) < key(b);
 }
 
 hy::RunResult PlayReplay(hy::App& app, const hy::Replay& replay, int maxFrames) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/consent/interstitial_and_rating.h"
+#include "game/hud/hud_hints.h"
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
 #include "game/menus/key_bindings.h"
@@ -75,6 +76,9 @@ std::string HighestLevelKey(int world) { return "HighestLevelPassedWorld" + Deci
 std::string BestTimeKey(int world, int level) { return "BestTimeWorld" + Decimal(world) + "Level" + Decimal(level); }
 
 std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
+    // The scene that runs, when it is a file: a test scene carries some level's numbers.
+    const hy::Scene* running = ltm && ltm->gameObject() ? ltm->gameObject()->scene() : nullptr;
+    if (running && hy::SceneLoader::SceneExists(running->name())) return running->name();
     return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
 }
 
@@ -466,6 +470,7 @@ void TouchManagerScript::SetInputButtonsAndSetCamera(int id) {
     ltm.CurrentlyActiveAndInputEnabledCarScript = vehicle;
     ltm.SetAllCarInputEnablesFalse();
     vehicle->InputEnabled = true;
+    ShowHudHints(*this, id);
 }
 
 // Info dialogs ------------------------------------------------------------------------

@@ -13,4 +13,5 @@ target_sources(game PRIVATE
   scenery/level_button.cpp
   scenery/stone_wall.cpp
   scenery/water.cpp
+  scenery/overview.cpp
 )

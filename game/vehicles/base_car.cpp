@@ -89,7 +89,9 @@ void BaseCarScript::LoadAreaExit(const hy::Collider& other) {
 }
 
 bool BaseCarScript::ReadControl(bool touchFlag, const char* key) {
-    return hy::Input::IsTouchPlatform() ? touchFlag : hy::Input::GetKey(key);
+    // The on-screen pads work everywhere they are shown (a finger, or the mouse on a
+    // desktop); a desktop reads the key as well, and either one holds the control.
+    return touchFlag || (!hy::Input::IsTouchPlatform() && hy::Input::GetKey(key));
 }
 
 void BaseCarScript::Drive(bool left, bool right) {

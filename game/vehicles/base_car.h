@@ -151,7 +151,8 @@ protected:
     /// One physics step with the player's input: read controls, drive, move parts.
     virtual void StepWithInput() {}
 
-    /// A control: the touch flag on a touch platform, else whether `key` is held.
+    /// A control: its on-screen button is held (finger or mouse), or, off a touch
+    /// platform, `key` is held.
     static bool ReadControl(bool touchFlag, const char* key);
     /// "Left" +Torque while vx > -TopSpeed, "Right" -Torque while vx < TopSpeed, both in
     /// that order; neither: SlowDown(BrakeForce).

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/outside_text.h"
+
 namespace hy {
 namespace {
 
@@ -21,6 +23,7 @@ const Option kOptions[] = {
     {"--headless", Arg::None, &CommandLine::headless},
     {"--touch", Arg::None, &CommandLine::touch},
     {"--fullscreen", Arg::None, &CommandLine::fullscreen},
+    {"--overview", Arg::None, &CommandLine::overview},
     {"--help", Arg::None, &CommandLine::help},
     {"--version", Arg::None, &CommandLine::version},
     {"--scene", Arg::Text, nullptr, &CommandLine::scene},
@@ -30,6 +33,7 @@ const Option kOptions[] = {
     {"--prefs", Arg::Text, nullptr, &CommandLine::prefs},
     {"--trace", Arg::Text, nullptr, &CommandLine::trace},
     {"--data", Arg::Text, nullptr, &CommandLine::data},
+    {"--frame-stats", Arg::Text, nullptr, &CommandLine::frameStats},
     {"--frames", Arg::Frames},
     {"--max-seconds", Arg::Seconds},
 };
@@ -43,12 +47,8 @@ const Option* FindOption(std::string_view name) {
     return nullptr;
 }
 
-/// Quotes a value for a message, without letting control characters through.
-std::string Quoted(std::string_view s) {
-    std::string out = "'";
-    for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return out + "'";
-}
+/// Quotes a value for a message: control characters escaped, long values cut.
+std::string Quoted(std::string_view s) { return QuoteForMessage(s); }
 
 }  // namespace
 
@@ -130,6 +130,7 @@ std::string Usage() {
            "  --replay FILE          play the input recorded in FILE (its scene unless --scene)\n"
            "  --record FILE          record this run's input into FILE\n"
            "  --screenshot FILE      save a PNG at the end of the run (after --frames, default 60)\n"
+           "  --overview             show the whole level, no HUD, its areas marked (with --screenshot)\n"
            "  --frames N             end the run after N frames\n"
            "  --max-seconds S        end with 'timeout' after S seconds of run time\n"
            "                         (headless default 600)\n"
@@ -138,6 +139,8 @@ std::string Usage() {
            "  --touch                read the on-screen buttons, as on a touch device\n"
            "  --fullscreen           start in full screen (F11 toggles)\n"
            "  --trace FILE           copy every log line into FILE\n"
+           "  --frame-stats FILE     write each frame's number and cost in ms (its work and\n"
+           "                         drawing up to the present, not the wait) into FILE\n"
            "  --help                 this text\n"
            "  --version              the program's version\n"
            "result line (last on stdout): 'goal SCENE time T' (exit 0), 'fail SCENE REASON' or\n"

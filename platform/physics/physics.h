@@ -227,6 +227,11 @@ public:
     /// Builds Box2D shapes in the attached body's space. Bad geometry is skipped
     /// with a warning.
     virtual void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const = 0;
+    /// What is wrong with the geometry the fields and the object's transforms give
+    /// (not a number, or beyond what Box2D can take), naming the field; "" when none.
+    /// The scene loader refuses a scene with such a collider.
+    std::string GeometryProblem() const;
+    virtual std::string ShapeProblem(const ShapeFrame& /*frame*/) const { return ""; }
     /// (Re)creates the fixtures now, on the nearest body or an implicit static body.
     void CreateFixtures(PhysicsWorld& world);
     void DestroyFixtures();
@@ -260,6 +265,7 @@ class BoxCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     Vec2 size{1.0f, 1.0f};
     float angle = 0.0f;  // degrees, relative to the object
 };
@@ -269,6 +275,7 @@ class CircleCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     float radius = 0.5f;
 };
 
@@ -278,6 +285,7 @@ class PolygonCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     std::vector<Vec2> points;
 };
 
@@ -291,6 +299,7 @@ class ChainCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     std::vector<Vec2> points;
     bool loop = false;
     bool twoSided = false;
@@ -307,11 +316,25 @@ struct Collision {
     Collider* other = nullptr;
     GameObject* otherObject = nullptr;
     Rigidbody* otherRigidbody = nullptr;
-    /// Touching points now (empty in Exit reports).
-    std::vector<ContactPoint> contacts;
     /// Velocity of the other body relative to this one, m/s: at first touch (before
     /// the impact is resolved) in Enter reports, current in Stay and Exit reports.
     Vec2 relativeVelocity{};
+
+    /// Touching points of this report (empty in Exit reports). Worked out at the first
+    /// call, since most receivers never read them; a copy keeps the points of the report
+    /// it was made from.
+    const std::vector<ContactPoint>& Contacts() const;
+    /// For a collision made by hand (tests): adds a touching point.
+    void AddContact(ContactPoint p) { contacts_.push_back(p); }
+
+    Collision() = default;
+    Collision(const Collision& o) { *this = o; }
+    Collision& operator=(const Collision& o);
+
+private:
+    friend class PhysicsInternal;
+    mutable std::vector<ContactPoint> contacts_;
+    mutable bool contactsPending_ = false;  // a report whose points are not read yet
 };
 
 /// A motor as a whole value: read it, change the speed, write it back.
@@ -349,6 +372,9 @@ public:
 
     /// The body the joint is on.
     Rigidbody* body() const;
+    /// What is wrong with the anchors (or lengths) the fields and transforms give,
+    /// naming the field; "" when none. The scene loader refuses such a joint.
+    virtual std::string GeometryProblem() const;
     /// Reaction force in N at the last step.
     Vec2 reactionForce() const;
 
@@ -464,6 +490,7 @@ class DistanceJoint : public Joint {
 public:
     void Describe(Fields& f) override;
     void Build(PhysicsWorld& world) override;
+    std::string GeometryProblem() const override;
     float distance = 1.0f;
     bool autoConfigureDistance = true;
     bool maxDistanceOnly = true;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/outside_text.h"
 #include "platform/core/scene_loader.h"
 
 namespace hy {
@@ -73,7 +74,7 @@ Color ParseColor(const json& v, const std::string& path) {
             }
             if (ok) return {ch[0], ch[1], ch[2], ch[3]};
         }
-        throw BadData{path, "colour '" + s + "' is not #rrggbb or #rrggbbaa"};
+        throw BadData{path, "colour " + QuoteForMessage(s) + " is not #rrggbb or #rrggbbaa"};
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float ch[4] = {1, 1, 1, 1};
@@ -101,7 +102,7 @@ void CheckKeys(const json& o, const std::string& path, std::initializer_list<con
     for (auto it = o.begin(); it != o.end(); ++it) {
         bool known = false;
         for (const char* k : allowed) known = known || it.key() == k;
-        if (!known) throw BadData{path, "unknown key '" + it.key() + "'"};
+        if (!known) throw BadData{path, "unknown key " + QuoteForMessage(it.key())};
     }
 }
 
@@ -177,7 +178,7 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
         CheckKeys(s, path, {"type", "points", "fill", "fillBottom", "outline", "outlineWidth", "soft", "alpha"});
         contour = Points(s, path, 3);
     } else {
-        throw BadData{Join(path, "type"), "unknown shape type '" + type + "' (box, circle, ellipse, polygon, line)"};
+        throw BadData{Join(path, "type"), "unknown shape type " + QuoteForMessage(type) + " (box, circle, ellipse, polygon, line)"};
     }
 
     gfx::FillStyle style;
@@ -217,26 +218,33 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
         throw BadData{path, "missing 'name'"};
     auto sprite = std::make_unique<Sprite>();
     sprite->name = nameIt->get<std::string>();
-    auto shapes = j.find("shapes");
-    if (shapes == j.end() || !shapes->is_array() || shapes->empty() || shapes->size() > kMaxShapes)
+    auto shapesIt = j.find("shapes");
+    if (shapesIt == j.end() || !shapesIt->is_array() || shapesIt->empty() || shapesIt->size() > kMaxShapes)
         throw BadData{Join(path, "shapes"), "expected 1 to " + std::to_string(kMaxShapes) + " shapes"};
-    auto build = [&](gfx::Mesh& mesh, float ppu) {
+    auto shapes = std::make_shared<const json>(*shapesIt);
+    sprite->build = [shapes, path](gfx::Mesh& mesh, float ppu) {
         for (size_t i = 0; i < shapes->size(); ++i) AddShape(mesh, (*shapes)[i], Index(Join(path, "shapes"), i), ppu);
     };
-    build(sprite->mesh, gfx::kDetailPixelsPerUnit);
-    // Coarser copies for drawing small: the same shapes with fewer segments on their curves.
-    sprite->coarser.resize(Sprite::kCoarserLevels);
-    for (int k = 0; k < Sprite::kCoarserLevels; ++k) build(sprite->coarser[static_cast<size_t>(k)], Sprite::CoarserPixelsPerUnit(k));
-    if (sprite->mesh.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
-
-    Vec2 lo = sprite->mesh.vertices[0].pos, hi = lo;
-    for (const gfx::Vertex& v : sprite->mesh.vertices) {
-        lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
-        hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+    // The coarsest level checks the shapes now (a shape's problems do not depend on the
+    // scale) and is kept; the finer ones are built when first drawn.
+    gfx::Mesh coarsest;
+    sprite->build(coarsest, Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1));
+    if (coarsest.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
+    if (j.contains("center")) sprite->givenCenter = PairField(j, "center", path, {});
+    Vec2 size;
+    if (j.contains("size")) {
+        size = PairField(j, "size", path, {});
+        sprite->givenSize = size;
+    } else {
+        Vec2 lo = coarsest.vertices[0].pos, hi = lo;
+        for (const gfx::Vertex& v : coarsest.vertices) {
+            lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+            hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+        }
+        size = hi - lo;
     }
-    sprite->center = PairField(j, "center", path, (lo + hi) * 0.5f);
-    sprite->size = PairField(j, "size", path, hi - lo);
-    if (sprite->size.x <= 0.0f || sprite->size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
+    if (size.x <= 0.0f || size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
+    sprite->Keep(Sprite::kCoarserLevels, std::move(coarsest));
     return sprite;
 }
 
@@ -246,6 +254,7 @@ struct Library {
     std::map<std::string, const Sprite*, std::less<>> byName;
     std::vector<std::unique_ptr<Sprite>> storage;  // never shrinks: resolved refs stay valid
     std::set<std::string, std::less<>> reportedUnknown;
+    std::vector<std::string> problems;  // of the last load of the data folder's sprites
 };
 
 Library& Lib() {
@@ -257,26 +266,92 @@ void EnsureLoaded() {
     Library& lib = Lib();
     const std::string& root = SceneLoader::DataRoot();
     if (lib.loaded && lib.root == root) return;
-    SpriteLibrary::LoadFolder(root + "/sprites");
+    lib.problems = SpriteLibrary::LoadFolder(root + "/sprites");
     lib.root = root;
 }
 
 }  // namespace
 
+const gfx::Mesh& Sprite::Level(int level) const {
+    level = std::clamp(level, 0, kCoarserLevels);
+    std::unique_ptr<gfx::Mesh>& m = levels_[static_cast<size_t>(level)];
+    if (!m && !build) {
+        // A sprite made in code with the meshes it was given: the nearest one stands in.
+        for (int d = 1; d <= kCoarserLevels; ++d)
+            for (int k : {level - d, level + d})
+                if (k >= 0 && k <= kCoarserLevels && levels_[static_cast<size_t>(k)]) return *levels_[static_cast<size_t>(k)];
+    }
+    if (!m) {
+        m = std::make_unique<gfx::Mesh>();
+        const float ppu = level == 0 ? gfx::kDetailPixelsPerUnit : CoarserPixelsPerUnit(level - 1);
+        try {
+            if (build) build(*m, ppu);
+        } catch (const BadData&) {
+            // The parser built a level of the same shapes without a problem.
+        }
+    }
+    return *m;
+}
+
 const gfx::Mesh& Sprite::MeshFor(float pixelsPerUnit) const {
-    for (int k = static_cast<int>(coarser.size()) - 1; k >= 0; --k)
-        if (pixelsPerUnit <= CoarserPixelsPerUnit(k)) return coarser[static_cast<size_t>(k)];
-    return mesh;
+    for (int k = kCoarserLevels - 1; k >= 0; --k)
+        if (pixelsPerUnit <= CoarserPixelsPerUnit(k)) return Level(k + 1);
+    return Level(0);
+}
+
+void Sprite::Keep(int level, gfx::Mesh mesh) const {
+    levels_[static_cast<size_t>(std::clamp(level, 0, kCoarserLevels))] = std::make_unique<gfx::Mesh>(std::move(mesh));
+}
+
+void Sprite::MakeBox() const {
+    if (boxMade_) return;
+    boxMade_ = true;
+    if (givenCenter && givenSize) {
+        center_ = *givenCenter;
+        size_ = *givenSize;
+        return;
+    }
+    // The bounds of the detailed mesh, as drawn up close.
+    const gfx::Mesh& detail = Level(0);
+    Vec2 lo{}, hi{};
+    if (!detail.vertices.empty()) {
+        lo = hi = detail.vertices[0].pos;
+        for (const gfx::Vertex& v : detail.vertices) {
+            lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+            hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+        }
+    }
+    center_ = givenCenter.value_or((lo + hi) * 0.5f);
+    size_ = givenSize.value_or(hi - lo);
+}
+
+Vec2 Sprite::Center() const {
+    MakeBox();
+    return center_;
+}
+
+Vec2 Sprite::Size() const {
+    MakeBox();
+    return size_;
 }
 
 void SpriteLibrary::Parse(std::string_view jsonText, std::string_view source,
                           std::vector<std::unique_ptr<Sprite>>& out, std::vector<std::string>& errors) {
     const std::string src(source);
+    if (size_t at = 0; !JsonNestingWithin(jsonText, kMaxJsonDepth, at)) {
+        errors.push_back(src + ": " + TextPosition(jsonText, at) + ": lists and objects nest more than " +
+                         std::to_string(kMaxJsonDepth) + " levels deep");
+        return;
+    }
     json doc;
     try {
         doc = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        errors.push_back(src + ": " + e.what());
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double's range (out_of_range).
+        std::string what = e.what();
+        const size_t cut = what.find("] ");
+        if (cut != std::string::npos) what = what.substr(cut + 2);
+        errors.push_back(src + ": " + EscapeForMessage(what, kMaxProblemBytes));
         return;
     }
     auto sprites = doc.is_object() ? doc.find("sprites") : doc.end();
@@ -303,18 +378,24 @@ std::vector<std::string> SpriteLibrary::LoadFolder(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (ec) errors.push_back(folder + ": cannot read the sprite folder (" + ec.message() + ")");
+    // A data folder without sprites is fine (scenes that name one fail to load).
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        errors.push_back(folder + ": cannot read the sprite folder (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
+        const std::string source = file.string();
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
-        text << in.rdbuf();
-        const std::string source = file.string();
+        if (in) text << in.rdbuf();
+        if (!in || in.bad()) {
+            errors.push_back(source + ": cannot read the sprite file");
+            continue;
+        }
         std::vector<std::unique_ptr<Sprite>> parsed;
         Parse(text.str(), source, parsed, errors);
         for (auto& s : parsed) {
             if (lib.byName.count(s->name)) {
-                errors.push_back(source + ": sprite '" + s->name + "' is already defined; the first one is kept");
+                errors.push_back(source + ": sprite " + QuoteForMessage(s->name) + " is already defined; the first one is kept");
                 continue;
             }
             lib.byName.emplace(s->name, s.get());
@@ -331,8 +412,18 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     auto it = lib.byName.find(name);
     if (it != lib.byName.end()) return it->second;
     if (!name.empty() && lib.reportedUnknown.emplace(name).second)
-        Log::Warn("unknown sprite '" + std::string(name) + "' (not in " + lib.root + "/sprites); it is not drawn");
+        Log::Warn("unknown sprite " + QuoteForMessage(name) + " (not in " + lib.root + "/sprites); it is not drawn");
     return nullptr;
+}
+
+const std::vector<std::string>& SpriteLibrary::Problems() {
+    EnsureLoaded();
+    return Lib().problems;
+}
+
+bool SpriteLibrary::Has(std::string_view name) {
+    EnsureLoaded();
+    return Lib().byName.count(name) > 0;
 }
 
 bool SpriteLibrary::Resolve(SpriteRef& ref) {
@@ -343,6 +434,16 @@ bool SpriteLibrary::Resolve(SpriteRef& ref) {
     if (ref.sprite && ref.sprite->name == ref.name) return true;
     ref.sprite = Find(ref.name);
     return ref.sprite != nullptr;
+}
+
+const Sprite* SpriteLibrary::Add(std::unique_ptr<Sprite> sprite) {
+    if (!sprite) return nullptr;
+    EnsureLoaded();
+    Library& lib = Lib();
+    const Sprite* added = sprite.get();
+    lib.byName.insert_or_assign(sprite->name, added);
+    lib.storage.push_back(std::move(sprite));
+    return added;
 }
 
 std::vector<std::string> SpriteLibrary::Names() {

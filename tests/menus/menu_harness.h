@@ -22,6 +22,7 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/scheduler.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 
 namespace menutest {
@@ -60,6 +61,9 @@ protected:
         hy::SceneLoader::SetDataRoot(std::string(HAULYARD_SOURCE_DIR) + "/data");
         std::string error;
         ASSERT_TRUE(hy::Settings::Load(hy::SceneLoader::DataRoot() + "/settings.json", error)) << error;
+        // The level scenes load too (the levels menu draws their pictures).
+        hy::Layers::Reset();
+        hy::Layers::Define(hy::Settings::LayerNames());
         hy::Prefs::Open(PrefsPath());
         ResetRun();
         app_ = std::make_unique<hy::App>();
