@@ -48,7 +48,7 @@ def far_harbour():
     hz = 1.8  # the horizon, local to the sprite (its object sits 3.5 m below the camera)
     s = [circle(-14, 7.2, 3.2, SUN_GLOW, soft=3.0, alpha=0.55),
          circle(-14, 7.2, 1.25, SUN, soft=0.25),
-         box(0, (hz - 7) / 2, 90, hz + 7, SEA_FAR, fillBottom=SEA_NEAR)]
+         box(0, (hz - 40) / 2, 400, hz + 40, SEA_FAR, fillBottom=SEA_NEAR)]
     # the terminal on the far shore, right: stacks and gantries
     rng = random.Random(2)
     x = 4.0
