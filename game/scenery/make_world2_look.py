@@ -78,10 +78,11 @@ def far_harbour():
     for k in range(5):
         s.append(box(-32.3 + 1.55 * k, hz + 1.2, 1.4, 0.6, mix(CONTAINER_COLOURS[k % 6], HAZE_FAR, 0.6)))
     # the sun's glitter on the water
-    for k in range(9):
-        y = hz - 0.35 - 0.55 * k
-        w = 1.2 + 0.55 * k
-        s.append(line([(-14 - w / 2, y), (-14 + w / 2, y)], SEA_GLINT + "90", 0.09))
+    for k in range(5):
+        y = hz - 0.3 - 0.7 * k
+        w = 1.0 + 0.5 * k
+        dx = 0.6 * (k % 2) - 0.3
+        s.append(line([(-14 + dx - w / 2, y), (-14 + dx + w / 2, y)], SEA_GLINT + "50", 0.06))
     return sprite("world2-harbour-far", s)
 
 
@@ -134,11 +135,11 @@ def yard():
             x += rng.uniform(3, 6)
         else:  # a shed with a saw-tooth roof
             w = rng.uniform(12, 18)
-            c = mix("#9c8f80", HAZE_MID, 0.45)
-            pts = [(x, 0), (x, 4.2)]
+            c = mix("#8f7f74", HAZE_MID, 0.55)
+            pts = [(x, 0), (x, 3.4)]
             teeth = int(w // 3)
             for t in range(teeth):
-                pts += [(x + w * t / teeth, 5.6), (x + w * (t + 1) / teeth, 4.2)]
+                pts += [(x + w * t / teeth, 4.4), (x + w * (t + 1) / teeth, 3.4)]
             pts += [(x + w, 0)]
             s.append(poly(pts, c))
             x += w + rng.uniform(3, 7)
@@ -168,10 +169,9 @@ def lamp():
 def container_stack():
     """Two containers on the quay, full colour: scenery in front of the yard, behind the level."""
     s = []
-    for i, (x, y, c) in enumerate(((-3.0, 0, CONTAINER_COLOURS[1]), (0.0, 0, CONTAINER_COLOURS[0]),
-                                   (-1.6, 2.6, CONTAINER_COLOURS[3]))):
-        d = mix(c, "#000000", 0.3)
-        s.append(box(x + 1.5 if i < 2 else x + 1.5, y + 1.3, 6.0 if i == 2 else 3.0, 2.6, c, outline=d, width=0.08))
+    for x, y, w, c in ((-1.5, 0, 3.0, CONTAINER_COLOURS[1]), (1.5, 0, 3.0, CONTAINER_COLOURS[0]),
+                       (-0.1, 2.6, 6.0, CONTAINER_COLOURS[3])):  # two short ones, a long one on top
+        s.append(box(x, y + 1.3, w, 2.6, c, outline=mix(c, "#000000", 0.3), width=0.08))
     for x in (-2.2, -1.4, -0.6, 0.8, 1.6, 2.4):
         s.append(line([(x, 0.2), (x, 2.4)], "#00000030", 0.08))
     for x in (-3.8, -2.4, -1.0, 0.4, 1.8, 3.2):
@@ -277,7 +277,7 @@ def gantry_deck():
               line([(x - 0.15, -3.2), (x + (0.9 if x < 0 else -0.9), -0.4)], leg_dark, 0.1)]
     s += [box(0, -0.125, 12.0, 0.25, "#e0b22e", outline="#8a6a12", width=0.05),
           box(0, -0.38, 12.0, 0.26, leg, outline=leg_dark, width=0.05)]
-    for k in range(13):
+    for k in range(12):
         x = -6 + k
         s.append(line([(x, -0.5), (x + 0.5, -0.26), (x + 1.0, -0.5)], leg_dark, 0.05))
     return sprite("world2-gantry-deck", s)
