@@ -48,7 +48,7 @@ def far_harbour():
     hz = 1.8  # the horizon, local to the sprite (its object sits 3.5 m below the camera)
     s = [circle(-14, 7.2, 3.2, SUN_GLOW, soft=3.0, alpha=0.55),
          circle(-14, 7.2, 1.25, SUN, soft=0.25),
-         box(0, (hz - 7) / 2, 90, hz + 7, SEA_FAR, fillBottom=SEA_NEAR)]
+         box(0, (hz - 40) / 2, 400, hz + 40, SEA_FAR, fillBottom=SEA_NEAR)]
     # the terminal on the far shore, right: stacks and gantries
     rng = random.Random(2)
     x = 4.0
@@ -78,10 +78,11 @@ def far_harbour():
     for k in range(5):
         s.append(box(-32.3 + 1.55 * k, hz + 1.2, 1.4, 0.6, mix(CONTAINER_COLOURS[k % 6], HAZE_FAR, 0.6)))
     # the sun's glitter on the water
-    for k in range(9):
-        y = hz - 0.35 - 0.55 * k
-        w = 1.2 + 0.55 * k
-        s.append(line([(-14 - w / 2, y), (-14 + w / 2, y)], SEA_GLINT + "90", 0.09))
+    for k in range(5):
+        y = hz - 0.3 - 0.7 * k
+        w = 1.0 + 0.5 * k
+        dx = 0.6 * (k % 2) - 0.3
+        s.append(line([(-14 + dx - w / 2, y), (-14 + dx + w / 2, y)], SEA_GLINT + "50", 0.06))
     return sprite("world2-harbour-far", s)
 
 
@@ -134,11 +135,11 @@ def yard():
             x += rng.uniform(3, 6)
         else:  # a shed with a saw-tooth roof
             w = rng.uniform(12, 18)
-            c = mix("#9c8f80", HAZE_MID, 0.45)
-            pts = [(x, 0), (x, 4.2)]
+            c = mix("#8f7f74", HAZE_MID, 0.55)
+            pts = [(x, 0), (x, 3.4)]
             teeth = int(w // 3)
             for t in range(teeth):
-                pts += [(x + w * t / teeth, 5.6), (x + w * (t + 1) / teeth, 4.2)]
+                pts += [(x + w * t / teeth, 4.4), (x + w * (t + 1) / teeth, 3.4)]
             pts += [(x + w, 0)]
             s.append(poly(pts, c))
             x += w + rng.uniform(3, 7)
@@ -168,10 +169,9 @@ def lamp():
 def container_stack():
     """Two containers on the quay, full colour: scenery in front of the yard, behind the level."""
     s = []
-    for i, (x, y, c) in enumerate(((-3.0, 0, CONTAINER_COLOURS[1]), (0.0, 0, CONTAINER_COLOURS[0]),
-                                   (-1.6, 2.6, CONTAINER_COLOURS[3]))):
-        d = mix(c, "#000000", 0.3)
-        s.append(box(x + 1.5 if i < 2 else x + 1.5, y + 1.3, 6.0 if i == 2 else 3.0, 2.6, c, outline=d, width=0.08))
+    for x, y, w, c in ((-1.5, 0, 3.0, CONTAINER_COLOURS[1]), (1.5, 0, 3.0, CONTAINER_COLOURS[0]),
+                       (-0.1, 2.6, 6.0, CONTAINER_COLOURS[3])):  # two short ones, a long one on top
+        s.append(box(x, y + 1.3, w, 2.6, c, outline=mix(c, "#000000", 0.3), width=0.08))
     for x in (-2.2, -1.4, -0.6, 0.8, 1.6, 2.4):
         s.append(line([(x, 0.2), (x, 2.4)], "#00000030", 0.08))
     for x in (-3.8, -2.4, -1.0, 0.4, 1.8, 3.2):
@@ -277,7 +277,7 @@ def gantry_deck():
               line([(x - 0.15, -3.2), (x + (0.9 if x < 0 else -0.9), -0.4)], leg_dark, 0.1)]
     s += [box(0, -0.125, 12.0, 0.25, "#e0b22e", outline="#8a6a12", width=0.05),
           box(0, -0.38, 12.0, 0.26, leg, outline=leg_dark, width=0.05)]
-    for k in range(13):
+    for k in range(12):
         x = -6 + k
         s.append(line([(x, -0.5), (x + 0.5, -0.26), (x + 1.0, -0.5)], leg_dark, 0.05))
     return sprite("world2-gantry-deck", s)
@@ -289,8 +289,51 @@ def pier_barrier():
                   + [box(0, 0.25 + 0.4 * k, 0.8, 0.16, "#c8402c") for k in range(4)])
 
 
+def warehouse():
+    """2-5: the harbour warehouse, 16 m wide and 7 m high, its open door (3.4 m high) at the
+    left end; origin at the door's foot (left), so the building runs to x = 16."""
+    wall, wall_dark, roof = "#b36b4f", "#7d4634", "#5b5f66"
+    s = [box(8, 3.5, 16, 7, wall, outline=wall_dark, width=0.1),
+         poly([(-0.4, 7), (8, 8.6), (16.4, 7)], roof),
+         box(1.6, 1.7, 3.2, 3.4, "#3b3430"),  # the dark doorway
+         box(1.6, 3.55, 3.6, 0.3, "#6b6f78"),
+         box(11, 5.2, 6.5, 1.0, "#e8dcc0", outline=wall_dark, width=0.05)]
+    for k in range(4):
+        s.append(box(6 + 2.6 * k, 4.0, 1.4, 0.9, "#6b8fb2", outline=wall_dark, width=0.05))
+    for k in range(1, 8):
+        s.append(line([(k * 2.0, 0.2), (k * 2.0, 3.2)], "#00000018", 0.08))
+    return sprite("world2-warehouse", s)
+
+
+def barge():
+    """2-6: a low cargo barge moored at the quay, origin at its deck's left end; the deck
+    runs 14 m to the right, the hull reaches 2.6 m below it; the hatch (5.2 m wide,
+    1.6 m high) stands forward, the wheelhouse aft."""
+    s = [poly([(0, 0), (0.6, -2.0), (1.4, -2.6), (14, -2.6), (14, 0)], HULL_RED, outline="#6e2a22", width=0.1),
+         line([(0.2, -0.5), (14, -0.5)], WHITE_PAINT, 0.14),
+         box(7, 0.1, 14, 0.2, "#4b4f57"),
+         box(11.6, 1.6, 2.4, 2.8, WHITE_PAINT, outline=WHITE_EDGE, width=0.06),
+         box(3.4, 0.8, 5.2, 1.6, "#4b5d73", outline="#2e3a4a", width=0.08),  # the hatch
+         box(3.4, 1.55, 5.4, 0.14, "#2e3a4a"),
+         box(11.6, 2.3, 1.8, 0.6, "#6b8fb2", outline=WHITE_EDGE, width=0.04),
+         line([(12.4, 3.0), (12.4, 4.6)], STEEL_DARK, 0.12)]
+    for k in range(6):  # the rubbing strakes / tyres along the side
+        s.append(circle(1.6 + 1.6 * k, -0.9, 0.25, "#2a2b2e"))
+    return sprite("world2-barge", s)
+
+
+def storage_deck():
+    """2-6: a concrete storage deck 5 m wide and 4.5 m high beside the crane, origin at its
+    foot, middle."""
+    s = [box(0, 2.25, 5.0, 4.5, "#b9b6ad", outline="#7d7a72", width=0.08),
+         box(0, 4.4, 5.2, 0.2, "#a8a59c", outline="#7d7a72", width=0.05)]
+    for k in range(1, 5):
+        s.append(line([(-2.5 + k, 0.2), (-2.5 + k, 4.2)], "#9a978e", 0.05))
+    return sprite("world2-storage-deck", s)
+
+
 def landmarks():
-    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier()]
+    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier(), warehouse(), barge(), storage_deck()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
