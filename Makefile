@@ -1,21 +1,30 @@
-# Haulyard: `make run` to play, `make test` to build and run every test.
+# Haulyard: `make run` to build the game and play, `make test` to build and run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench soak fuzz clean
+.PHONY: all deps configure build run test test-sanitize bench soak fuzz install package refly jitter overview clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+# The build's own make recursion (CMake's Makefiles) stays quiet: no "Entering/Leaving
+# directory" lines. MAKEFLAGS reaches the make that cmake --build starts.
+MAKEFLAGS += --no-print-directory
+
+configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+# Everything: the game, the tests, the tools.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/haulyard $(ARGS)
+# Only the game is built before it opens; tests and tools are built by `make build`/`make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target haulyard
+	$(abspath $(BUILD))/haulyard $(ARGS)
 
 # Window tests need a display: run under Xvfb when there is none.
 test: build
@@ -25,8 +34,33 @@ test: build
 	  ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS); \
 	fi
 
+# Flies every tools/pilots/*.pilot again into data/replays and reports, per pilot, how
+# the old replay plays now, how the new flight went and whether its replay changed.
+refly: build
+	./$(BUILD)/tools/pilot --refly --pilots tools/pilots --replays data/replays -j $(JOBS)
+
+# The human-likeness check: every level pilot flown JITTER_SEEDS times with a player's
+# imprecision (reaction delay, early and late key releases); a table per level.
+JITTER_SEEDS ?= 20
+jitter: build
+	./$(BUILD)/tools/pilot $(filter-out %naive.pilot,$(wildcard tools/pilots/[0-9]*-*.pilot)) --jitter $(JITTER_SEEDS) -j $(JOBS)
+
 # Runs a command under Xvfb when there is no display (window tests, frame benchmarks).
 ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))
+
+# Overview pictures of every level of world WORLD (the whole level, no HUD, its areas
+# marked) and their contact sheet, in $(BUILD)/overview/.
+WORLD ?= 1
+overview: build
+	@mkdir -p $(BUILD)/overview
+	@for f in $$(ls data/scenes | grep -E '^$(WORLD)-[0-9]+\.json$$' | sort -t- -k2 -n); do \
+	  level=$${f%.json}; \
+	  $(ON_DISPLAY) ./$(BUILD)/haulyard --scene $$level --overview --screenshot $(BUILD)/overview/$$level.png \
+	    --frames 10 --prefs $(BUILD)/overview/prefs.json >/dev/null 2>&1 || { echo "overview of $$level failed"; exit 1; }; \
+	  echo $(BUILD)/overview/$$level.png; \
+	done
+	@./$(BUILD)/tools/contact_sheet $(BUILD)/overview/world$(WORLD).png \
+	  $$(ls $(BUILD)/overview/$(WORLD)-*.png | sort -t- -k2 -n)
 
 # Every test and every shipped replay under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Leaks are checked too. Mesa's software GL (no GPU under Xvfb) is kept loaded for the
@@ -61,6 +95,15 @@ FUZZ_SECONDS ?= 600
 fuzz:
 	@bash scripts/install-fuzz-deps.sh
 	@bash fuzz/run.sh $(FUZZ_SECONDS)
+
+# Installs the game under PREFIX (bin/, share/haulyard/, the desktop entry, icons, man page).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the installed tree, in $(BUILD)/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const fs::path file = gDir / "prefs.json";
-    fs::remove(gDir / "prefs.json.corrupt");
+    // Damaged inputs are kept as prefs.json.corrupt, .corrupt.1, ...: clear them all.
+    for (const auto& entry : fs::directory_iterator(gDir))
+        if (entry.path().filename().string().rfind("prefs.json.corrupt", 0) == 0) fs::remove(entry.path());
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));

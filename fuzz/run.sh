@@ -13,6 +13,7 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_scene fuzz_prefab fuzz_prefs fuzz_replay)
 build=${FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 8 ] && jobs=8  # a shared machine
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAULYARD_FUZZ=ON -DHAULYARD_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
@@ -31,8 +32,8 @@ seed fuzz_prefab data/prefabs/*.json tests/fixtures/loader/prefabs/*.json
 seed fuzz_prefs tests/fixtures/fuzz/prefs/*
 seed fuzz_replay data/replays/*.replay tests/fixtures/fuzz/replay/*
 
-# A dictionary for the JSON targets: the format's words and every component type,
-# field and name the shipped data uses.
+# A dictionary for the JSON targets: the format's words, deep nesting, fan-out,
+# numbers out of range, and every component type, field and name the shipped data uses.
 dict="$build/json.dict"
 {
   cat fuzz/json.dict
@@ -44,7 +45,10 @@ pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/artifacts/$t"
   extra=()
-  case "$t" in fuzz_scene | fuzz_prefab) extra=(-dict="$dict") ;; esac
+  case "$t" in
+    fuzz_scene | fuzz_prefab | fuzz_prefs) extra=(-dict="$dict") ;;
+    fuzz_replay) extra=(-dict=fuzz/replay.dict) ;;
+  esac
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/$t" "${extra[@]}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "$build/corpus/$t" \

@@ -1,342 +1,400 @@
 // The level pilot: plays a level headless from a small script of closed-loop steps and
 // writes the input it produced as a plain replay (see tools/README.md).
 //
-//   pilot SCRIPT --out REPLAY [--data DIR] [--prefs FILE] [--touch] [--verbose]
+//   pilot SCRIPT --out REPLAY          fly once (a script with parameters: search them)
+//   pilot SCRIPT... --jitter SEEDS     fly with a player's imprecision, a table per level
+//   pilot SCRIPT --seed S --out REPLAY one flight with the imprecision of seed S
+//   pilot --refly                      fly every pilot again into its replay, and report
 //
 // Because a run is deterministic for one binary, the replay reproduces the run:
 //   haulyard --headless --replay REPLAY
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "game/register.h"
-#include "platform/app/app.h"
 #include "platform/app/replay.h"
-#include "platform/app/settings.h"
-#include "platform/app/time.h"
-#include "platform/core/log.h"
-#include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics.h"
-#include "platform/prefs/prefs.h"
+#include "tools/pilot_fly.h"
+#include "tools/pilot_script.h"
+#include "tools/tool_common.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using hy::InputEvent;
+using pilot::Flight;
+using pilot::FlyOptions;
+using pilot::Script;
+using pilot::ScriptError;
 
-constexpr float kFrameDt = 1.0f / 30.0f;  // the headless runner's virtual clock
-constexpr int kDefaultWithin = 1800;      // frames a closed-loop step may take (60 s)
-constexpr int kDefaultPressFrames = 3;
-
-/// `object.property op number`, or `goal` / `fail`.
-struct Condition {
-    enum class Kind { Goal, Fail, Value } kind = Kind::Value;
-    std::string object;    // "truck/Body"
-    std::string property;  // x, y, angle, vx, vy
-    std::string op;        // < > <= >=
-    double value = 0.0;
-};
-
-struct Step {
-    enum class Kind { Scene, Click, Press, Down, Up, Hold, Wait, Show } kind = Kind::Wait;
-    int line = 0;
-    std::string text;               // the script line, for messages
-    std::vector<std::string> names;  // keys or a button name
-    hy::Vec2 position{};
-    int frames = 0;                  // "for N frames"
-    std::optional<Condition> until;  // "until COND"
-    int within = kDefaultWithin;
-};
-
-struct ScriptError {
-    std::string message;
-};
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    return w;
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-int ParseCount(const std::string& s, const std::string& what) {
-    try {
-        size_t used = 0;
-        const long v = std::stol(s, &used);
-        if (used == s.size() && v >= 0 && v <= 1000000) return static_cast<int>(v);
-    } catch (...) {
-    }
-    throw ScriptError{what + " must be a whole number, not '" + s + "'"};
+std::string OneLine(std::string s) {
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
 }
 
-double ParseNumber(const std::string& s) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(s, &used);
-        if (used == s.size()) return v;
-    } catch (...) {
-    }
-    throw ScriptError{"'" + s + "' is not a number"};
-}
-
-// Parses "until COND [within N]" or "for N frames" from words[i..].
-void ParseTail(const std::vector<std::string>& w, size_t i, Step& step, bool allowFor) {
-    if (i >= w.size()) throw ScriptError{"expected 'until ...'" + std::string(allowFor ? " or 'for N frames'" : "")};
-    if (w[i] == "for" && allowFor) {
-        if (i + 1 >= w.size()) throw ScriptError{"expected 'for N frames'"};
-        step.frames = ParseCount(w.at(i + 1), "the frame count");
-        if (i + 2 < w.size() && w[i + 2] != "frames" && w[i + 2] != "frame")
-            throw ScriptError{"expected 'frames' after the count"};
-        if (i + 3 < w.size()) throw ScriptError{"unexpected '" + w[i + 3] + "'"};
-        return;
-    }
-    if (w[i] != "until") throw ScriptError{"expected 'until' or 'for', not '" + w[i] + "'"};
-    Condition c;
-    size_t j = i + 1;
-    if (j >= w.size()) throw ScriptError{"expected a condition after 'until'"};
-    if (w[j] == "goal" || w[j] == "fail") {
-        c.kind = w[j] == "goal" ? Condition::Kind::Goal : Condition::Kind::Fail;
-        ++j;
-    } else {
-        if (j + 2 >= w.size()) throw ScriptError{"a condition reads 'object.property < number'"};
-        const size_t dot = w[j].rfind('.');
-        if (dot == std::string::npos || dot == 0) throw ScriptError{"'" + w[j] + "' is not object.property"};
-        c.object = w[j].substr(0, dot);
-        c.property = w[j].substr(dot + 1);
-        if (c.property != "x" && c.property != "y" && c.property != "angle" && c.property != "vx" &&
-            c.property != "vy")
-            throw ScriptError{"unknown property '" + c.property + "' (x, y, angle, vx, vy)"};
-        c.op = w[j + 1];
-        if (c.op != "<" && c.op != ">" && c.op != "<=" && c.op != ">=")
-            throw ScriptError{"unknown comparison '" + c.op + "' (<, >, <=, >=)"};
-        c.value = ParseNumber(w[j + 2]);
-        j += 3;
-    }
-    if (j < w.size()) {
-        if (w[j] != "within" || j + 1 >= w.size()) throw ScriptError{"unexpected '" + w[j] + "'"};
-        step.within = ParseCount(w[j + 1], "the frame limit");
-        if (j + 2 < w.size() && w[j + 2] != "frames") throw ScriptError{"unexpected '" + w[j + 2] + "'"};
-    }
-    step.until = c;
-}
-
-std::vector<std::string> SplitKeys(const std::string& s) {
-    std::vector<std::string> keys;
-    std::string cur;
-    for (char ch : s) {
-        if (ch == ',') {
-            if (!cur.empty()) keys.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    if (!cur.empty()) keys.push_back(cur);
-    return keys;
-}
-
-std::vector<Step> ParseScript(const std::string& text, const std::string& file) {
-    std::vector<Step> steps;
-    std::istringstream in(text);
-    int lineNo = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNo;
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        const std::vector<std::string> w = Words(line);
-        if (w.empty()) continue;
-        Step s;
-        s.line = lineNo;
-        s.text = line;
-        try {
-            const std::string& verb = w[0];
-            if (verb == "scene" && w.size() == 2) {
-                s.kind = Step::Kind::Scene;
-                s.names = {w[1]};
-            } else if (verb == "click" && w.size() == 3) {
-                s.kind = Step::Kind::Click;
-                s.position = {static_cast<float>(ParseNumber(w[1])), static_cast<float>(ParseNumber(w[2]))};
-            } else if (verb == "press" && w.size() >= 2) {
-                s.kind = Step::Kind::Press;
-                s.names = {w[1]};
-                s.frames = kDefaultPressFrames;
-                if (w.size() > 2) ParseTail(w, 2, s, true);
-                if (s.until) throw ScriptError{"'press' takes 'for N frames' only"};
-            } else if ((verb == "down" || verb == "up") && w.size() == 2) {
-                s.kind = verb == "down" ? Step::Kind::Down : Step::Kind::Up;
-                s.names = SplitKeys(w[1]);
-            } else if (verb == "hold" && w.size() >= 3) {
-                s.kind = Step::Kind::Hold;
-                s.names = SplitKeys(w[1]);
-                ParseTail(w, 2, s, true);
-            } else if (verb == "wait" && w.size() >= 2) {
-                s.kind = Step::Kind::Wait;
-                if (w[1] != "for" && w[1] != "until") {  // "wait 20 frames"
-                    std::vector<std::string> rest = {"for"};
-                    rest.insert(rest.end(), w.begin() + 1, w.end());
-                    ParseTail(rest, 0, s, true);
-                } else {
-                    ParseTail(w, 1, s, true);
-                }
-            } else if (verb == "show" && w.size() >= 2) {
-                s.kind = Step::Kind::Show;
-                s.names.assign(w.begin() + 1, w.end());
-            } else {
-                throw ScriptError{"unknown step (scene, click, press, down, up, hold, wait, show)"};
+// Runs `jobs` in child processes, at most `parallel` at once; each job's text comes back
+// through a pipe. A child that dies says so.
+std::vector<std::string> RunParallel(const std::vector<std::function<std::string()>>& jobs, int parallel,
+                                     bool quiet = true) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::vector<std::string> results(jobs.size());
+    struct Running {
+        pid_t pid;
+        int fd;
+        size_t index;
+    };
+    std::vector<Running> running;
+    size_t next = 0;
+    auto collect = [&](size_t slot, int status) {
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(running[slot].fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+        close(running[slot].fd);
+        if (WIFSIGNALED(status)) text = "0 crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
+        else if (text.empty()) text = "0 no answer (exit " + std::to_string(WEXITSTATUS(status)) + ")";
+        results[running[slot].index] = text;
+        running.erase(running.begin() + static_cast<long>(slot));
+    };
+    while (next < jobs.size() || !running.empty()) {
+        while (next < jobs.size() && static_cast<int>(running.size()) < std::max(1, parallel)) {
+            int fds[2];
+            if (pipe(fds) != 0) {
+                results[next++] = "0 no pipe";
+                continue;
             }
-        } catch (const ScriptError& e) {
-            throw ScriptError{file + ":" + std::to_string(lineNo) + ": " + e.message};
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(fds[0]);
+                // The game's own output of many runs at once would bury the table.
+                if (quiet && (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))) _exit(3);
+                std::string out;
+                try {
+                    out = jobs[next]();
+                } catch (const ScriptError& e) {
+                    out = "0 " + OneLine(e.message);
+                }
+                for (size_t done = 0; done < out.size();) {
+                    const ssize_t n = write(fds[1], out.data() + done, out.size() - done);
+                    if (n <= 0) break;
+                    done += static_cast<size_t>(n);
+                }
+                close(fds[1]);
+                _exit(0);
+            }
+            close(fds[1]);
+            if (pid < 0) {
+                close(fds[0]);
+                results[next++] = "0 no process";
+                continue;
+            }
+            running.push_back({pid, fds[0], next++});
         }
-        steps.push_back(std::move(s));
+        // The answers are short, so a child never blocks on its pipe before it ends.
+        int status = 0;
+        const pid_t done = wait(&status);
+        for (size_t i = 0; i < running.size(); ++i)
+            if (running[i].pid == done) {
+                collect(i, status);
+                break;
+            }
     }
-    if (steps.empty() || steps.front().kind != Step::Kind::Scene)
-        throw ScriptError{file + ": the script must start with 'scene NAME'"};
-    return steps;
+    return results;
 }
 
-class Pilot {
-public:
-    explicit Pilot(hy::App& app) : app_(app) {
-        app_.SetEventSource([this](int64_t, std::vector<InputEvent>& out) {
-            out.insert(out.end(), pending_.begin(), pending_.end());
+// "1 text" (solved) or "0 text" from a flight.
+std::string Answer(const Flight& f) { return std::string(f.Solved() ? "1 " : "0 ") + OneLine(pilot::Describe(f)); }
+bool Solved(const std::string& answer) { return answer.rfind("1 ", 0) == 0; }
+std::string Text(const std::string& answer) { return answer.size() > 2 ? answer.substr(2) : answer; }
+
+Script Load(const std::string& path, const std::map<std::string, double>& values = {}) {
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) throw ScriptError{"cannot read " + path};
+    Script s = pilot::ParseScript(*text, path, values);
+    if (!hy::SceneLoader::IsValidSceneName(s.scene) || !hy::SceneLoader::SceneExists(s.scene))
+        throw ScriptError{path + ": no scene '" + s.scene + "' in " + hy::SceneLoader::DataRoot() + "/scenes"};
+    return s;
+}
+
+// The level's name for tables: the script's file name without ".pilot".
+std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
+
+int WriteReplay(const Flight& f, const std::string& out) {
+    std::string error;
+    if (!f.replay.WriteFile(out, error)) {
+        std::fprintf(stderr, "pilot: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+// One flight into `out`, as the pilot always did.
+int FlyOnce(const Script& script, const FlyOptions& options, const std::string& out) {
+    const Flight f = pilot::Fly(script, options);
+    if (int e = WriteReplay(f, out)) return e;
+    if (!f.failure.empty()) {
+        std::fprintf(stderr, "pilot: %s (the replay so far is in %s)\n", f.failure.c_str(), out.c_str());
+        return 1;
+    }
+    std::printf("%s\n", pilot::Describe(f).c_str());
+    return f.result.kind == hy::RunResult::Kind::Goal ? 0 : 1;
+}
+
+// Flies every combination of the script's parameters, keeps the one farthest (in steps)
+// from any combination that fails, and writes its flight.
+int Search(const std::string& path, const Script& first, const FlyOptions& options, const std::string& out,
+           int parallel) {
+    std::vector<std::vector<double>> axes;
+    size_t total = 1;
+    for (const pilot::Param& p : first.params) {
+        axes.push_back(p.Values());
+        total *= axes.back().size();
+    }
+    if (total > 4000) {
+        std::fprintf(stderr, "pilot: %zu combinations of parameters are too many (at most 4000)\n", total);
+        return 2;
+    }
+    std::vector<std::vector<size_t>> combos;
+    std::vector<size_t> idx(axes.size(), 0);
+    for (size_t n = 0; n < total; ++n) {
+        combos.push_back(idx);
+        for (size_t a = 0; a < axes.size(); ++a) {
+            if (++idx[a] < axes[a].size()) break;
+            idx[a] = 0;
+        }
+    }
+    auto values = [&](const std::vector<size_t>& c) {
+        std::map<std::string, double> v;
+        for (size_t a = 0; a < axes.size(); ++a) v[first.params[a].name] = axes[a][c[a]];
+        return v;
+    };
+    std::vector<std::function<std::string()>> jobs;
+    for (size_t n = 0; n < combos.size(); ++n)
+        jobs.push_back([&, n] {
+            FlyOptions o = options;
+            o.showValues = false;
+            o.tag = "search-" + std::to_string(getpid());
+            return Answer(pilot::Fly(Load(path, values(combos[n])), o));
         });
-    }
-
-    /// Runs one frame with the queued events and records them.
-    void Frame() {
-        const int64_t frame = hy::Time::frameCount;
-        if (!pending_.empty()) replay.AddFrame(frame, pending_);
-        app_.RunFrame(kFrameDt);
-        pending_.clear();
-    }
-    void Queue(InputEvent e) { pending_.push_back(std::move(e)); }
-    bool Ended() const { return app_.result().kind != hy::RunResult::Kind::None; }
-
-    /// Reads a property of an object of the running scene ("truck/Body.x").
-    std::optional<double> Read(const std::string& objectPath, const std::string& property) const {
-        hy::GameObject* obj = FindPath(objectPath);
-        if (!obj) return std::nullopt;
-        if (property == "x") return obj->transform().Position().x;
-        if (property == "y") return obj->transform().Position().y;
-        if (property == "angle") return obj->transform().Rotation();
-        hy::Rigidbody* rb = obj->GetComponent<hy::Rigidbody>();
-        if (!rb) return std::nullopt;
-        return property == "vx" ? rb->velocity().x : rb->velocity().y;
-    }
-
-    bool Holds(const Condition& c) const {
-        if (c.kind == Condition::Kind::Goal) return app_.result().kind == hy::RunResult::Kind::Goal;
-        if (c.kind == Condition::Kind::Fail) return app_.result().kind == hy::RunResult::Kind::Fail;
-        const std::optional<double> v = Read(c.object, c.property);
-        if (!v) throw ScriptError{"no object '" + c.object + "' (or it has no rigid body for " + c.property + ")"};
-        if (c.op == "<") return *v < c.value;
-        if (c.op == ">") return *v > c.value;
-        if (c.op == "<=") return *v <= c.value;
-        return *v >= c.value;
-    }
-
-    hy::Replay replay;
-
-private:
-    static hy::GameObject* FindPath(const std::string& path) {
-        const size_t slash = path.find('/');
-        hy::GameObject* root = hy::FindObject(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        return root->FindChild(path.substr(slash + 1));
-    }
-
-    hy::App& app_;
-    std::vector<InputEvent> pending_;
-};
-
-InputEvent Key(bool down, const std::string& name) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-    e.name = name;
-    return e;
-}
-
-// Runs the steps; returns an error message, or "" when every step succeeded.
-std::string Fly(Pilot& pilot, const std::vector<Step>& steps, const std::string& file, bool verbose) {
-    for (size_t i = 1; i < steps.size(); ++i) {
-        const Step& s = steps[i];
-        const std::string where = file + ":" + std::to_string(s.line) + ": ";
-        if (verbose) std::fprintf(stderr, "frame %lld: %s\n", static_cast<long long>(hy::Time::frameCount), s.text.c_str());
-        if (pilot.Ended() && s.kind != Step::Kind::Show) return where + "the run has already ended";
-        try {
-            switch (s.kind) {
-                case Step::Kind::Scene: return where + "'scene' may only be the first step";
-                case Step::Kind::Click: {
-                    InputEvent down{InputEvent::Kind::PointerDown, "", 0, s.position};
-                    InputEvent up{InputEvent::Kind::PointerUp, "", 0, s.position};
-                    pilot.Queue(down);
-                    pilot.Frame();
-                    pilot.Queue(up);
-                    pilot.Frame();
-                    break;
-                }
-                case Step::Kind::Press: {
-                    pilot.Queue({InputEvent::Kind::Press, s.names[0]});
-                    for (int f = 0; f < std::max(1, s.frames); ++f) pilot.Frame();
-                    pilot.Queue({InputEvent::Kind::Release, s.names[0]});
-                    pilot.Frame();
-                    break;
-                }
-                case Step::Kind::Down:
-                case Step::Kind::Up:
-                    for (const std::string& k : s.names) pilot.Queue(Key(s.kind == Step::Kind::Down, k));
-                    break;
-                case Step::Kind::Hold:
-                case Step::Kind::Wait: {
-                    if (s.kind == Step::Kind::Hold)
-                        for (const std::string& k : s.names) pilot.Queue(Key(true, k));
-                    if (s.until) {
-                        int f = 0;
-                        do {
-                            if (f++ >= s.within)
-                                return where + "the condition did not hold within " + std::to_string(s.within) +
-                                       " frames";
-                            pilot.Frame();
-                        } while (!pilot.Holds(*s.until) && (!pilot.Ended() || s.until->kind == Condition::Kind::Value));
-                        if (!pilot.Holds(*s.until)) return where + "the run ended before the condition held";
-                    } else {
-                        for (int f = 0; f < s.frames && !pilot.Ended(); ++f) pilot.Frame();
-                    }
-                    if (s.kind == Step::Kind::Hold && !pilot.Ended())
-                        for (const std::string& k : s.names) pilot.Queue(Key(false, k));
-                    break;
-                }
-                case Step::Kind::Show: {
-                    std::string out = "frame " + std::to_string(hy::Time::frameCount) + ":";
-                    for (const std::string& item : s.names) {
-                        const size_t dot = item.rfind('.');
-                        std::optional<double> v;
-                        if (dot != std::string::npos) v = pilot.Read(item.substr(0, dot), item.substr(dot + 1));
-                        char buf[64];
-                        std::snprintf(buf, sizeof buf, "%.3f", v ? *v : 0.0);
-                        out += " " + item + "=" + (v ? std::string(buf) : std::string("?"));
-                    }
-                    std::fprintf(stderr, "%s\n", out.c_str());
-                    break;
-                }
-            }
-        } catch (const ScriptError& e) {
-            return where + e.message;
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
+    long best = -1;
+    size_t bestMargin = 0;
+    for (size_t n = 0; n < combos.size(); ++n) {
+        std::string line;
+        for (const auto& [name, v] : values(combos[n])) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%s=%g", line.empty() ? "" : " ", name.c_str(), v);
+            line += buf;
+        }
+        std::printf("%s %s\n", line.c_str(), Text(answers[n]).c_str());
+        if (!Solved(answers[n])) continue;
+        // Margin: the Chebyshev distance to the nearest failing combination, where the
+        // values just outside the searched range count as failing (nothing is known there).
+        size_t margin = total;
+        for (size_t a = 0; a < axes.size(); ++a)
+            margin = std::min({margin, combos[n][a] + 1, axes[a].size() - combos[n][a]});
+        for (size_t m = 0; m < combos.size(); ++m) {
+            if (Solved(answers[m])) continue;
+            size_t d = 0;
+            for (size_t a = 0; a < axes.size(); ++a)
+                d = std::max(d, combos[n][a] > combos[m][a] ? combos[n][a] - combos[m][a] : combos[m][a] - combos[n][a]);
+            margin = std::min(margin, d);
+        }
+        if (best < 0 || margin > bestMargin) {
+            best = static_cast<long>(n);
+            bestMargin = margin;
         }
     }
-    // Events queued by a last 'up' still belong in the replay.
-    if (!pilot.Ended()) pilot.Frame();
-    return "";
+    if (best < 0) {
+        std::fprintf(stderr, "pilot: no combination of the parameters solves %s\n", path.c_str());
+        return 1;
+    }
+    std::string chosen;
+    for (const auto& [name, v] : values(combos[static_cast<size_t>(best)])) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%s=%g", chosen.empty() ? "" : " ", name.c_str(), v);
+        chosen += buf;
+    }
+    std::printf("chosen %s (%zu steps from the nearest that fails)\n", chosen.c_str(), bestMargin);
+    return FlyOnce(Load(path, values(combos[static_cast<size_t>(best)])), options, out);
+}
+
+// Each script flown with `seeds` seeds of a player's imprecision: a line per level.
+int Jitter(std::vector<std::string> paths, const std::map<std::string, double>& set, const FlyOptions& options,
+           int seeds, int parallel) {
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return tools::LevelOrder(Stem(a), Stem(b)); });
+    std::vector<std::function<std::string()>> jobs;
+    for (const std::string& path : paths)
+        for (int seed = 1; seed <= seeds; ++seed)
+            jobs.push_back([&, path, seed] {
+                FlyOptions o = options;
+                o.showValues = false;
+                o.noise = pilot::HumanNoise{static_cast<uint64_t>(seed)};
+                o.tag = "jitter-" + std::to_string(getpid());
+                return Answer(pilot::Fly(Load(path, set), o));
+            });
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
+    std::printf("| level | seeds tried | solved | first failure |\n|---|---|---|---|\n");
+    for (size_t p = 0; p < paths.size(); ++p) {
+        int solved = 0;
+        std::string firstFailure;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const std::string& a = answers[p * static_cast<size_t>(seeds) + static_cast<size_t>(seed - 1)];
+            if (Solved(a)) ++solved;
+            else if (firstFailure.empty()) firstFailure = "seed " + std::to_string(seed) + ": " + Text(a);
+        }
+        std::printf("| %s | %d | %d | %s |\n", Stem(paths[p]).c_str(), seeds, solved, firstFailure.c_str());
+    }
+    return 0;
+}
+
+// The new replay text with the comment lines that headed the old file (after its scene
+// line: which pilot it was flown from) kept in their place.
+std::string KeepHeaderComments(const std::string& oldText, const std::string& newText) {
+    std::istringstream in(oldText);
+    std::string comments;
+    int line = 0;
+    for (std::string l; std::getline(in, l); ++line) {
+        if (line < 2 || l.rfind("seed ", 0) == 0) continue;  // version and scene lines, a seed
+        if (l.rfind("#", 0) != 0) break;
+        comments += l + "\n";
+    }
+    if (comments.empty()) return newText;
+    size_t at = newText.find('\n');
+    at = at == std::string::npos ? newText.size() : newText.find('\n', at + 1);
+    at = at == std::string::npos ? newText.size() : at + 1;
+    if (newText.compare(at, 5, "seed ") == 0) at = newText.find('\n', at) + 1;
+    return newText.substr(0, at) + comments + newText.substr(at);
+}
+
+// Flies every pilot of `pilotsDir` into `replaysDir` again and reports, per pilot, how
+// its old replay plays now, how the new flight went and whether the replay changed.
+// Pilots named "*.naive*" stand for a known shortcut: they must not solve, and write no
+// replay.
+int Refly(const std::string& pilotsDir, const std::string& replaysDir, const FlyOptions& options, int parallel) {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(pilotsDir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".pilot") paths.push_back(e.path().string());
+    if (ec || paths.empty()) {
+        std::fprintf(stderr, "pilot: no pilots in %s\n", pilotsDir.c_str());
+        return 2;
+    }
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return tools::LevelOrder(Stem(a), Stem(b)); });
+    const fs::path scratch = fs::temp_directory_path() / ("haulyard-refly-" + std::to_string(getpid()));
+    fs::create_directories(scratch, ec);
+    std::vector<std::function<std::string()>> jobs;
+    for (const std::string& path : paths)
+        jobs.push_back([&, path] {
+            const std::string stem = Stem(path);
+            const std::string old = replaysDir + "/" + stem + ".replay";
+            FlyOptions o = options;
+            o.showValues = false;
+            o.tag = "refly-" + std::to_string(getpid());
+            // How the old replay plays with this build.
+            std::string before = "-";
+            hy::Replay replay;
+            std::string error;
+            if (fs::exists(old) && hy::Replay::ReadFile(old, replay, error)) {
+                tools::BeginRun(o.touch, o.tag);
+                {
+                    hy::App app;
+                    if (app.EnterScene(replay.scene, error)) {
+                        const hy::RunResult r = tools::PlayReplay(app, replay, 30 * 600);
+                        char buf[32];
+                        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(r.time));
+                        before = r.kind == hy::RunResult::Kind::Goal   ? "goal " + std::string(buf)
+                                 : r.kind == hy::RunResult::Kind::Fail ? "fail"
+                                                                        : "no result";
+                    } else {
+                        before = "cannot load";
+                    }
+                }
+                tools::EndRun();
+            } else if (fs::exists(old)) {
+                before = "unreadable";
+            }
+            const Flight f = pilot::Fly(Load(path), o);
+            const std::string fresh = (scratch / (stem + ".replay")).string();
+            f.replay.WriteFile(fresh, error);
+            return std::string(f.failure.empty() ? "1 " : "0 ") + before + "\t" + OneLine(pilot::Describe(f)) + "\t" + fresh;
+        });
+    const std::vector<std::string> answers = RunParallel(jobs, parallel, !options.verbose);
+    std::printf("| pilot | old replay now | new flight | replay |\n|---|---|---|---|\n");
+    int changed = 0, broken = 0, bypasses = 0;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string stem = Stem(paths[i]);
+        const bool naive = stem.find(".naive") != std::string::npos;
+        const bool flies = Solved(answers[i]);
+        std::string before = "-", flight = Text(answers[i]), fresh;
+        if (std::vector<std::string> parts; true) {
+            std::stringstream in(Text(answers[i]));
+            for (std::string part; std::getline(in, part, '\t');) parts.push_back(part);
+            if (parts.size() == 3) {
+                before = parts[0];
+                flight = parts[1];
+                fresh = parts[2];
+            }
+        }
+        const bool goal = flight.rfind("goal ", 0) == 0;
+        std::string verdict;
+        if (naive) {
+            verdict = goal ? "SOLVES: the shortcut works" : "fails, as a shortcut should";
+            bypasses += goal ? 1 : 0;
+        } else if (!flies || fresh.empty()) {
+            verdict = "NO LONGER SOLVES; replay kept";
+            ++broken;
+        } else {
+            const std::string old = replaysDir + "/" + stem + ".replay";
+            const std::optional<std::string> a = ReadText(old), b = ReadText(fresh);
+            // The same input is the same replay, whatever comments the old file has.
+            hy::Replay oldReplay, newReplay;
+            std::string error;
+            const bool same = a && b && hy::Replay::Parse(*a, old, oldReplay, error) &&
+                              hy::Replay::Parse(*b, fresh, newReplay, error) && oldReplay.ToText() == newReplay.ToText();
+            if (same) {
+                verdict = "unchanged";
+            } else if (b) {
+                std::ofstream(old, std::ios::binary) << (a ? KeepHeaderComments(*a, *b) : *b);
+                verdict = a ? "changed, written" : "new, written";
+                ++changed;
+            } else {
+                verdict = "NO LONGER SOLVES; replay kept";
+                ++broken;
+            }
+        }
+        std::printf("| %s | %s | %s | %s |\n", stem.c_str(), before.c_str(), flight.c_str(), verdict.c_str());
+    }
+    fs::remove_all(scratch, ec);
+    std::printf("%zu pilots: %d replays changed, %d no longer solve, %d shortcuts solve\n", paths.size(), changed,
+                broken, bypasses);
+    return broken + bypasses > 0 ? 1 : 0;
 }
 
 int Usage() {
     std::fputs(
-        "usage: pilot SCRIPT --out REPLAY [--data DIR] [--prefs FILE] [--touch] [--verbose]\n"
+        "usage: pilot SCRIPT --out REPLAY [--data DIR] [--prefs FILE] [--touch] [--verbose] [-j N]\n"
+        "       pilot SCRIPT... --jitter SEEDS [-j N]      fly with a player's imprecision, a table per level\n"
+        "       pilot SCRIPT --set NAME=VALUE ...        a parameter's value instead of searching it\n"
+        "       pilot SCRIPT --seed S --out REPLAY       one flight with the imprecision of seed S\n"
+        "       pilot --refly [--pilots DIR] [--replays DIR] [-j N]\n"
         "Plays the level of SCRIPT headless and writes the input it produced to REPLAY.\n"
         "See tools/README.md for the script steps.\n",
         stderr);
@@ -346,8 +404,13 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string scriptPath, outPath, dataRoot = "data", prefsPath;
-    bool touch = false, verbose = false;
+    std::vector<std::string> scripts;
+    std::string outPath, dataRoot = "data", pilotsDir = "tools/pilots", replaysDir = "data/replays";
+    FlyOptions options;
+    int jitter = 0, parallel = 8;
+    std::optional<uint64_t> seed;
+    bool refly = false;
+    std::map<std::string, double> set;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -355,94 +418,77 @@ int main(int argc, char** argv) {
             out = argv[++i];
             return true;
         };
+        auto count = [&](int& out, int lo) {
+            std::string v;
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end || n < lo || n > 100000) return false;
+            out = static_cast<int>(n);
+            return true;
+        };
+        std::string text;
         if (a == "--out") {
             if (!value(outPath)) return Usage();
         } else if (a == "--data") {
             if (!value(dataRoot)) return Usage();
         } else if (a == "--prefs") {
-            if (!value(prefsPath)) return Usage();
+            if (!value(options.prefs)) return Usage();
+        } else if (a == "--pilots") {
+            if (!value(pilotsDir)) return Usage();
+        } else if (a == "--replays") {
+            if (!value(replaysDir)) return Usage();
+        } else if (a == "--jitter") {
+            if (!count(jitter, 1)) return Usage();
+        } else if (a == "--seed") {
+            int s = 0;
+            if (!count(s, 0)) return Usage();
+            seed = static_cast<uint64_t>(s);
+        } else if (a == "-j") {
+            if (!count(parallel, 1)) return Usage();
+        } else if (a == "--set") {
+            // NAME=VALUE: a parameter's value for a single flight or the jitter check.
+            std::string v;
+            if (!value(v) || v.find('=') == std::string::npos) return Usage();
+            char* end = nullptr;
+            const std::string num = v.substr(v.find('=') + 1);
+            const double d = std::strtod(num.c_str(), &end);
+            if (num.empty() || *end) return Usage();
+            set[v.substr(0, v.find('='))] = d;
+        } else if (a == "--refly") {
+            refly = true;
         } else if (a == "--touch") {
-            touch = true;
+            options.touch = true;
         } else if (a == "--verbose") {
-            verbose = true;
-        } else if (!a.empty() && a[0] != '-' && scriptPath.empty()) {
-            scriptPath = a;
+            options.verbose = true;
+        } else if (!a.empty() && a[0] != '-') {
+            scripts.push_back(a);
         } else {
             return Usage();
         }
     }
-    if (scriptPath.empty() || outPath.empty()) return Usage();
+    const bool oneFlight = !refly && jitter == 0;
+    if (refly ? !scripts.empty() : scripts.empty()) return Usage();
+    if (oneFlight && (scripts.size() != 1 || outPath.empty())) return Usage();
 
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "pilot: cannot read %s\n", scriptPath.c_str());
+    std::string error;
+    if (!tools::StartUp(dataRoot, error)) {
+        std::fprintf(stderr, "pilot: %s\n", error.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<Step> steps;
     try {
-        steps = ParseScript(text.str(), scriptPath);
+        if (refly) return Refly(pilotsDir, replaysDir, options, parallel);
+        for (const std::string& s : scripts) Load(s, set);  // every script reads before any flies
+        if (jitter > 0) return Jitter(scripts, set, options, jitter, parallel);
+        const Script script = Load(scripts[0], set);
+        if (seed) {
+            options.noise = pilot::HumanNoise{*seed};
+            return FlyOnce(script, options, outPath);
+        }
+        if (!script.params.empty() && set.empty()) return Search(scripts[0], script, options, outPath, parallel);
+        return FlyOnce(script, options, outPath);
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "pilot: %s\n", e.message.c_str());
         return 2;
     }
-    const std::string scene = steps.front().names[0];
-
-    // The same start-up as the headless runner, so the replay plays back the same run.
-    hy::Log::SetQuiet(!verbose);
-    hy::Time::Reset();
-    hy::Input::Reset();
-    hy::Input::SetTouchPlatform(touch);
-    hy::RegisterPlatformComponents();
-    game::RegisterGameComponents();
-    std::string error;
-    hy::SceneLoader::SetDataRoot(dataRoot);
-    if (!hy::Settings::Load(hy::SceneLoader::DataRoot() + "/settings.json", error)) {
-        std::fprintf(stderr, "pilot: %s\n", error.c_str());
-        return 2;
-    }
-    hy::Layers::Define(hy::Settings::LayerNames());
-    for (auto [a, b] : hy::Settings::NonCollidingPairs()) hy::Layers::SetCollides(a, b, false);
-    // A scratch preferences file unless one is named: flying never touches the player's.
-    const fs::path scratch = fs::temp_directory_path() / "haulyard-pilot-prefs.json";
-    if (prefsPath.empty()) {
-        fs::remove(scratch);
-        prefsPath = scratch.string();
-    }
-    hy::Prefs::Open(prefsPath);
-    if (!hy::SceneLoader::IsValidSceneName(scene) || !hy::SceneLoader::SceneExists(scene)) {
-        std::fprintf(stderr, "pilot: no scene '%s' in %s/scenes\n", scene.c_str(), dataRoot.c_str());
-        return 2;
-    }
-
-    std::string failure;
-    hy::RunResult result;
-    hy::Replay replay;
-    {
-        hy::App app;
-        if (!app.EnterScene(scene, error)) {
-            std::fprintf(stderr, "pilot: %s\n", error.c_str());
-            return 2;
-        }
-        Pilot pilot(app);
-        pilot.replay.scene = scene;
-        failure = Fly(pilot, steps, scriptPath, verbose);
-        result = app.result();
-        replay = pilot.replay;
-    }
-    if (!replay.WriteFile(outPath, error)) {
-        std::fprintf(stderr, "pilot: %s\n", error.c_str());
-        return 2;
-    }
-    if (!failure.empty()) {
-        std::fprintf(stderr, "pilot: %s (the replay so far is in %s)\n", failure.c_str(), outPath.c_str());
-        return 1;
-    }
-    switch (result.kind) {
-        case hy::RunResult::Kind::Goal: std::printf("goal %s time %.1f\n", result.scene.c_str(), static_cast<double>(result.time)); break;
-        case hy::RunResult::Kind::Fail: std::printf("fail %s %s\n", result.scene.c_str(), result.reason.c_str()); break;
-        default: std::printf("no result after %lld frames\n", static_cast<long long>(hy::Time::frameCount)); break;
-    }
-    return result.kind == hy::RunResult::Kind::Goal ? 0 : 1;
 }

@@ -3,4 +3,5 @@ target_sources(game PRIVATE
   hud/touch_manager.cpp
   hud/task_texts.cpp
   hud/vehicle_hud.cpp
+  hud/hud_hints.cpp
 )

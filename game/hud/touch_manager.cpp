@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/consent/interstitial_and_rating.h"
+#include "game/hud/hud_hints.h"
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
+#include "game/menus/key_bindings.h"
+#include "game/menus/loading_screen.h"
+#include "game/menus/menu_common.h"
 #include "game/scenery/camera_script.h"
 #include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
@@ -50,22 +55,55 @@ void ShowButton(hy::Button* b, bool shown) {
 
 std::string Decimal(int v) { return std::to_string(v); }
 
+// The player's first input of any kind starts the level timer: a finger or the mouse
+// (which is also how the HUD buttons are pressed), a key that drives or works a vehicle,
+// or a digit (the vehicle buttons' keys; a game controller presses these keys too), so a
+// keyboard-only run does not count the idle time before its first key.
+bool PlayerGaveInput() {
+    // The rating prompt over the start of a run takes the player's input for itself.
+    if (InterstitialAndRating::RatingScreenShown()) return false;
+    if (hy::Input::TouchCount() > 0 || hy::Input::PrimaryPointerWentDown()) return true;
+    if (std::any_of(KeyBindings::kActions.begin(), KeyBindings::kActions.end(),
+                    [](const KeyBindings::Action& a) { return hy::Input::GetKey(a.key); }))
+        return true;
+    // The digits press the vehicle buttons.
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        if (hy::Input::GetKey(digit)) return true;
+    return false;
+}
+
 std::string HighestLevelKey(int world) { return "HighestLevelPassedWorld" + Decimal(world); }
 std::string BestTimeKey(int world, int level) { return "BestTimeWorld" + Decimal(world) + "Level" + Decimal(level); }
 
 std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
+    // The scene that runs, when it is a file: a test scene carries some level's numbers.
+    const hy::Scene* running = ltm && ltm->gameObject() ? ltm->gameObject()->scene() : nullptr;
+    if (running && hy::SceneLoader::SceneExists(running->name())) return running->name();
     return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
+}
+
+// Leaving the level: the loading screen shows, and the scene is asked for once a frame
+// with the screen on it has been drawn.
+void Leave(const std::string& scene) { LoadingScreen::ShowAndLoad(scene); }
+
+// Where an interstitial would show, between a run and the next scene ("MenuForAd",
+// asked for first, the real target after it): the pacing counts it, and when no
+// interstitial is due it may bring up the rating prompt. That comes up as the dialog
+// is left, so never over the goal dialog's time, and the next run's timer waits for it.
+void RequestAdScene() {
+    InterstitialAndRating::ShowInterstitialOrRatingScreen(2);
+    Leave("MenuForAd");
 }
 
 // A level scene that is not shipped leads to the worlds menu, so the player is never
 // left on a level whose dialogs are gone.
 void RequestLevelScene(const std::string& scene) {
     if (hy::SceneLoader::SceneExists(scene)) {
-        hy::SceneManager::LoadScene(scene);
+        Leave(scene);
         return;
     }
     hy::Log::Warn("level scene '" + scene + "' is not in the data; going to the worlds menu");
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 }  // namespace
@@ -116,6 +154,7 @@ void TouchManagerScript::Describe(hy::Fields& f) {
     f.Field("BtnGrabItem", BtnGrabItem);
     f.Field("BtnHandbrake", BtnHandbrake);
     f.Field("BtnDestroy", BtnDestroy);
+    f.Field("DestroyButtonOffered", DestroyButtonOffered);
     f.Field("destroyBtnAnim", destroyBtnAnim);
     f.Field("destroyBtnAnim2", destroyBtnAnim2);
     f.Field("BtnGrabItemSourceImage", BtnGrabItemSourceImage);
@@ -256,6 +295,8 @@ void TouchManagerScript::OnEnable() { hy::Time::timeScale = 1.0f; }
 
 void TouchManagerScript::OnStart() {
     SetCarButtonPositions();
+    if (DestroyButtonOffered && LapTimeManager && LapTimeManager->ListOfActiveCarGameObjects.size() >= 2)
+        SetObjectActive(BtnDestroy.Get(), true);
     const int world = LapTimeManager ? LapTimeManager->WorldNumber : 0;
     const int level = LapTimeManager ? LapTimeManager->LevelNumber : 0;
     LoadProperDlgWithText(TaskText(world, level));
@@ -263,9 +304,7 @@ void TouchManagerScript::OnStart() {
 }
 
 void TouchManagerScript::OnFrame() {
-    const bool firstInput =
-        hy::Input::IsTouchPlatform() ? hy::Input::TouchCount() > 0 : hy::Input::PrimaryPointerWentDown();
-    if (firstInput && !onceOnly1) {
+    if (!onceOnly1 && PlayerGaveInput()) {
         onceOnly1 = true;
         levelStarted = true;
         StartTimer();
@@ -431,6 +470,7 @@ void TouchManagerScript::SetInputButtonsAndSetCamera(int id) {
     ltm.CurrentlyActiveAndInputEnabledCarScript = vehicle;
     ltm.SetAllCarInputEnablesFalse();
     vehicle->InputEnabled = true;
+    ShowHudHints(*this, id);
 }
 
 // Info dialogs ------------------------------------------------------------------------
@@ -501,7 +541,9 @@ std::string TouchManagerScript::GetTimeString() const {
 
 bool TouchManagerScript::CheckIfNewRecord() const {
     if (!LapTimeManager) return false;
-    const float best = hy::Prefs::GetFloat(BestTimeKey(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber), 0.0f);
+    // A stored time that is no positive number (a damaged file) counts as no record,
+    // so the level can record again.
+    const float best = BestTime(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber);
     return best == 0.0f || best > levelTime;
 }
 
@@ -515,9 +557,8 @@ void TouchManagerScript::UpdatePlayerPrefs() {
     const int world = LapTimeManager->WorldNumber, level = LapTimeManager->LevelNumber;
     const std::string highestKey = HighestLevelKey(world);
     if (hy::Prefs::GetInt(highestKey, 0) < level) hy::Prefs::SetInt(highestKey, level);
-    const std::string bestKey = BestTimeKey(world, level);
-    const float best = hy::Prefs::GetFloat(bestKey, 0.0f);
-    if (best == 0.0f || best > levelTime) hy::Prefs::SetFloat(bestKey, levelTime);
+    const float best = BestTime(world, level);  // 0 also for a damaged stored time
+    if (best == 0.0f || best > levelTime) hy::Prefs::SetFloat(BestTimeKey(world, level), levelTime);
 }
 
 // Goal and fail dialogs -------------------------------------------------------------------
@@ -576,12 +617,9 @@ void TouchManagerScript::LoadFailDlg() {
 
 // Leaving the level -------------------------------------------------------------------
 
-void TouchManagerScript::ShowLoadingScreen() { SetObjectActive(LoadingScreen.Get(), true); }
-
 void TouchManagerScript::LoadScenePair(const std::string& target) {
     // The ad scene is asked for first; the later request decides what is shown.
-    hy::SceneManager::LoadScene("MenuForAd");
-    ShowLoadingScreen();
+    RequestAdScene();
     RequestLevelScene(target);
 }
 
@@ -591,25 +629,22 @@ void TouchManagerScript::BtnDlgGoalAgainPressed() {
 }
 
 void TouchManagerScript::BtnDlgGoalNextPressed() {
-    hy::SceneManager::LoadScene("MenuForAd");
+    RequestAdScene();
     const int world = LapTimeManager ? LapTimeManager->WorldNumber : 0;
     const int level = LapTimeManager ? LapTimeManager->LevelNumber : 0;
     ShowGoalDialog(false);
     if (!LapTimeManager || level >= LapTimeManager->LevelsInWorld(world)) {
-        ShowLoadingScreen();
-        hy::SceneManager::LoadScene("MenuWorlds");
+        Leave("MenuWorlds");
         return;
     }
     hy::Prefs::SetInt("WorldNumber", world);
     hy::Prefs::SetInt("LevelNumber", level + 1);
-    ShowLoadingScreen();
     RequestLevelScene(LevelSceneName(world, level + 1));
 }
 
 void TouchManagerScript::BtnDlgGoalBackPressed() {
     ShowGoalDialog(false);
-    ShowLoadingScreen();
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 void TouchManagerScript::BtnDlgFailAgainPressed() {
@@ -619,8 +654,7 @@ void TouchManagerScript::BtnDlgFailAgainPressed() {
 
 void TouchManagerScript::BtnDlgFailExitPressed() {
     ShowFailDialog(false);
-    ShowLoadingScreen();
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 // HUD buttons -----------------------------------------------------------------------
@@ -634,8 +668,7 @@ void TouchManagerScript::BtnAgainPressed() {
 void TouchManagerScript::BtnBackPressed() {
     if (GameLogicButtonsDisabled) return;
     DeactivateLevelInfoDialogs();
-    ShowLoadingScreen();
-    hy::SceneManager::LoadScene("MenuWorlds");
+    Leave("MenuWorlds");
 }
 
 void TouchManagerScript::BtnRatePressed() {

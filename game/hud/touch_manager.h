@@ -53,6 +53,9 @@ public:
     hy::Ref<hy::Button> BtnHandbrake;
     /// The red button that removes the controlled vehicle; hidden at creation.
     hy::Ref<hy::GameObject> BtnDestroy;
+    /// The level offers the destroy button (scene data): shown from the start while two
+    /// or more vehicles are in play.
+    bool DestroyButtonOffered = false;
     /// Arrow animations pointing at the destroy button.
     hy::Ref<hy::GameObject> destroyBtnAnim, destroyBtnAnim2;
 
@@ -110,9 +113,10 @@ public:
     float DefaultTimeScale = 1.0f;
     /// Goal reached; vehicles and items read it to stop reacting.
     bool LevelCompleted = false;
-    /// The first touch or click of the level has happened.
+    /// The player's first input of the level (touch, click, HUD button or a vehicle
+    /// key) has happened.
     bool onceOnly1 = false, levelStarted = false;
-    /// Game time (seconds) at the first touch or click.
+    /// Game time (seconds) at the first input.
     float levelStartTime = 0.0f;
     bool levelStartTimeIsSet = false;
     bool levelEnded = false;
@@ -225,7 +229,6 @@ private:
     void Control(bool& flag, bool value);
     void ShowGoalDialog(bool shown);
     void ShowFailDialog(bool shown);
-    void ShowLoadingScreen();
     void LoadScenePair(const std::string& target);
 };
 

@@ -90,7 +90,41 @@ const std::array<VehicleHud, 27> kVehicleHud = {{
     {L::GrabLR, false, {}, {9.5f, -2, -1}, {}},
 }};
 
+// The keys of the buttons for most vehicles: drive on "a"/"d", the round pad on the
+// arrows, the panel pairs on "w"/"s" and the second right pair on "up"/"down".
+using PadKeys = std::array<const char*, kHudElementCount>;
+constexpr PadKeys kDefaultPadKeys = {"a", "d", "down", "left", "right", "up", "space", "s", "w", "s", "down", "w", "up", nullptr};
+
+// Vehicles whose parts sit on other keys: only the buttons that differ.
+struct PadKeyOverride {
+    int32_t id;
+    HudElement element;
+    const char* key;
+};
+constexpr PadKeyOverride kPadKeyOverrides[] = {
+    // Bulldozer: the hook pair (left panel) on the arrows, the blade (right panel) on w/s;
+    // the flipped one has them the other way round.
+    {1, kHudBtnLeftPanelUp, "up"}, {1, kHudBtnLeftPanelDown, "down"},
+    {14, kHudBtnRightPanelUp, "up"}, {14, kHudBtnRightPanelDown, "down"},
+    // Caterpillar loader: the bucket (right panel) on the arrows.
+    {2, kHudBtnRightPanelUp, "up"}, {2, kHudBtnRightPanelDown, "down"},
+    {15, kHudBtnRightPanelUp, "up"}, {15, kHudBtnRightPanelDown, "down"},
+    // Tractor: the arm on the outer right pair (w/s), the grab on the inner one.
+    {10, kHudBtnRightPanelUp2, "w"}, {10, kHudBtnRightPanelDown2, "s"},
+    {10, kHudBtnRightPanelUp, "up"}, {10, kHudBtnRightPanelDown, "down"},
+    // Drone: flies on the arrows, the grab arm on w/s.
+    {26, kHudBtnLeft, "left"}, {26, kHudBtnRight, "right"},
+    {26, kHudBtnRightPanelUp, "up"}, {26, kHudBtnRightPanelDown, "down"},
+};
+
 }  // namespace
+
+const char* PadKey(int32_t id, HudElement element) {
+    if (!VehicleHudOf(id) || element < 0 || element >= kHudElementCount) return nullptr;
+    for (const PadKeyOverride& o : kPadKeyOverrides)
+        if (o.id == id && o.element == element) return o.key;
+    return kDefaultPadKeys[static_cast<std::size_t>(element)];
+}
 
 const std::array<bool, kHudElementCount>& LayoutElements(HudLayout layout) {
     return kLayouts[static_cast<std::size_t>(layout)];

@@ -52,4 +52,9 @@ bool HandbrakeShown(int32_t id, int32_t world, int32_t level);
 /// The camera preset of `id` in a world and level (the level's own, else the default).
 CameraPreset CameraPresetFor(int32_t id, int32_t world, int32_t level);
 
+/// The keyboard key that does what button `element` does for vehicle `id` (a key name of
+/// the key-binding table: "a", "w", "up", "space", ...), or nullptr for the ring and
+/// outside the catalogue. The vehicles read these keys; the pads show them.
+const char* PadKey(int32_t id, HudElement element);
+
 }  // namespace game

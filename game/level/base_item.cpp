@@ -49,6 +49,7 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Crate3DarkScript>();
     ComponentRegistry::Register<LogSmallScript>();
     ComponentRegistry::Register<LevelLogScript>();
+    ComponentRegistry::Register<PalletScript>();
     ComponentRegistry::Register<PalletSpecialScript>();
     ComponentRegistry::Register<StoneScript>();
 }

@@ -66,6 +66,7 @@ HY_ITEM_CLASS(Crate2LightScript)
 HY_ITEM_CLASS(Crate3DarkScript)
 HY_ITEM_CLASS(LogSmallScript)
 HY_ITEM_CLASS(LevelLogScript)
+HY_ITEM_CLASS(PalletScript)
 HY_ITEM_CLASS(PalletSpecialScript)
 HY_ITEM_CLASS(StoneScript)
 #undef HY_ITEM_CLASS

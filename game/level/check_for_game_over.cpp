@@ -22,12 +22,20 @@ void GameOverDetector::OnCreate() {
 void GameOverDetector::AddContactStep() {
     CollisionDuration += hy::Time::fixedDeltaTime;
     if (CollisionDuration < TimeToGameOver) return;
+    if (IsGameOver) return;  // the level has already ended
     if (WritesExtraMessage()) hy::Log::Info("tahan jotain uutta koodia");
-    const std::string scene = TouchManagerScript::LevelSceneName(WorldNumber, LevelNumber);
-    if (!IsGameOver && hy::App::Exists()) hy::App::Current().ReportFail("contact-limit");
-    hy::SceneManager::LoadScene(scene);
     IsGameOver = true;
     hy::Log::Info("GameOver!");
+    // In a level the fail dialog tells the player what happened; its "again" button
+    // restarts the level. A scene without the HUD restarts the level at once.
+    TouchManagerScript* touch = nullptr;
+    if (hy::GameObject* go = hy::FindObject("TouchManager")) touch = go->GetComponent<TouchManagerScript>();
+    if (touch) {
+        if (!touch->LevelCompleted) touch->LoadFailDlg();
+        return;
+    }
+    if (hy::App::Exists()) hy::App::Current().ReportFail("contact-limit");
+    hy::SceneManager::LoadScene(TouchManagerScript::LevelSceneName(WorldNumber, LevelNumber));
 }
 
 void CheckForGameOver2D::OnCollisionStay(const hy::Collision&) { AddContactStep(); }

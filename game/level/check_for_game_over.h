@@ -1,5 +1,7 @@
 // Failure detectors: an object that must not stay in contact for long (a vehicle body
-// lying on the ground) adds up its contact time and restarts the level at a limit.
+// lying on the ground) adds up its contact time and ends the level at a limit: in a
+// level with the HUD through the fail dialog (whose "again" restarts it), elsewhere by
+// loading the level's scene again.
 #pragma once
 #include <cstdint>
 
@@ -25,7 +27,8 @@ public:
     void Describe(hy::Fields& f) override;
     void OnCreate() override;
 
-    /// One physics step of contact: adds the step time and restarts the level at the limit.
+    /// One physics step of contact: adds the step time and ends the level at the limit
+    /// (once; not after the goal).
     void AddContactStep();
 
 protected:

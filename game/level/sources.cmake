@@ -6,4 +6,5 @@ target_sources(game PRIVATE
   level/outline.cpp
   level/bridge_part.cpp
   level/bridge_outline.cpp
+  level/level_tables.cpp
 )

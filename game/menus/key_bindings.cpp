@@ -63,6 +63,15 @@ void Store(const Table& t) {
 
 }  // namespace
 
+std::string KeyBindings::FixedKeysLine() {
+    std::string line;
+    for (const Action& k : kFixedKeys) {
+        if (!line.empty()) line += "     ";
+        line += std::string(k.key) + ": " + k.label;
+    }
+    return line;
+}
+
 std::string KeyBindings::PrefKey(std::string_view action) {
     std::string key = "KeyBinding";
     key += action;

@@ -29,6 +29,15 @@ public:
         {"space", "Grab / hook"},
     }};
 
+    /// The keys that stay where they are, as the options screen shows them.
+    static constexpr std::array<Action, 3> kFixedKeys = {{
+        {"1\u20134", "switch vehicle"},
+        {"Esc", "pause, back"},
+        {"F11", "full screen"},
+    }};
+    /// The fixed keys on one line: "1–4: switch vehicle   Esc: pause, back   ...".
+    static std::string FixedKeysLine();
+
     /// Preference key of an action: "KeyBinding" + its name, capitalised ("KeyBindingUp").
     static std::string PrefKey(std::string_view action);
     /// Keys an action can be put on: letters, the arrows, space, return and tab

@@ -83,8 +83,7 @@ bool GoToScene(const std::string& scene) {
         hy::Log::Warn("scene '" + scene + "' is not in data/scenes; staying in this menu");
         return false;
     }
-    LoadingScreen::Show();
-    hy::SceneManager::LoadScene(scene);
+    LoadingScreen::ShowAndLoad(scene);
     return true;
 }
 

@@ -36,7 +36,8 @@ void EnterMenu();
 /// The device back button went down in this frame: Esc, or a controller's back button.
 bool BackPressedThisFrame();
 
-/// Shows the loading screen and asks for `scene`. A scene that is not shipped is not
+/// Shows the loading screen and asks for `scene` once the screen has been drawn
+/// (LoadingScreen::ShowAndLoad). A scene that is not shipped is not
 /// requested (a log line says so) and the loading screen stays down; returns whether
 /// the load was requested.
 bool GoToScene(const std::string& scene);

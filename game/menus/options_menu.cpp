@@ -33,6 +33,7 @@ void OptionsMenu::Describe(hy::Fields& f) {
     f.Field("ListOfActionLabels", ListOfActionLabels);
     f.Field("ListOfKeyLabels", ListOfKeyLabels);
     f.Field("LblHint", LblHint);
+    f.Field("LblFixedKeys", LblFixedKeys);
     f.Field("WaitingColor", WaitingColor);
     f.Handler("BtnControlsPressed", &OptionsMenu::BtnControlsPressed);
     f.Handler("BtnFullScreenPressed", &OptionsMenu::BtnFullScreenPressed);
@@ -60,6 +61,7 @@ void OptionsMenu::Refresh() {
         if (hy::Image* image = buttonImage(i))
             image->color = static_cast<int>(i) == capturing_ ? WaitingColor : keyButtonColors_[i];
 
+    SetText(LblFixedKeys, KeyBindings::FixedKeysLine());
     SetText(LblControls, hy::Input::IsTouchPlatform() ? "Controls: On-screen buttons" : "Controls: Keyboard");
     SetText(LblFullScreen, hy::Application::IsFullScreen() ? "Full screen: On" : "Full screen: Off");
     for (size_t i = 0; i < KeyBindings::kActions.size(); ++i) {

@@ -34,6 +34,8 @@ public:
     std::vector<hy::Ref<hy::Text>> ListOfKeyLabels;
     /// The line under the rows: what to do, or which key is awaited.
     hy::Ref<hy::Text> LblHint;
+    /// The keys that cannot be moved (vehicle digits, Esc, F11), on one line.
+    hy::Ref<hy::Text> LblFixedKeys;
     /// Colour of a key row's button while it waits for a key.
     hy::Color WaitingColor{0.95f, 0.6f, 0.12f, 1.0f};
 

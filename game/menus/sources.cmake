@@ -7,6 +7,7 @@ target_sources(game PRIVATE
   menus/options_menu.cpp
   menus/register_menus.cpp
   menus/ui_manager_levels.cpp
+  menus/level_thumbnails.cpp
   menus/ui_manager_main.cpp
   menus/ui_manager_worlds.cpp
 )

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "game/consent/interstitial_and_rating.h"
+#include "game/menus/level_thumbnails.h"
 #include "game/menus/menu_common.h"
 #include "platform/core/scene_loader.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/ui.h"
 
 namespace game {
@@ -24,6 +26,7 @@ constexpr float kLockedAlpha = 0.5f;
 void UIManagerLevels::Describe(hy::Fields& f) {
     f.Field("ListOfLevelButtons", ListOfLevelButtons);
     f.Field("ListOfLevelImages", ListOfLevelImages);
+    f.Field("ListOfLockImages", ListOfLockImages);
     f.Field("ListOfLevelLabels", ListOfLevelLabels);
     f.Field("ListOfLevelTimeLabels", ListOfLevelTimeLabels);
     f.Field("LblWorld", LblWorld);
@@ -57,7 +60,11 @@ void UIManagerLevels::OnCreate() {
         const bool locked = IsLocked(level);
         if (auto* image = button->GetComponent<hy::Image>()) image->color.a = locked ? kLockedAlpha : 1.0f;
         if (auto* b = button->GetComponent<hy::Button>()) b->interactable = !locked;
-        if (hy::GameObject* inner = At(ListOfLevelImages, i)) inner->SetActive(!locked);
+        if (hy::GameObject* inner = At(ListOfLevelImages, i)) {
+            inner->SetActive(!locked);
+            if (!locked) picturesToDraw_.push_back(level);
+        }
+        if (hy::GameObject* lock = At(ListOfLockImages, i)) lock->SetActive(locked);
         if (hy::Text* label = At(ListOfLevelLabels, i)) {
             label->SetText(std::to_string(level));
             label->gameObject()->SetActive(!locked);
@@ -69,7 +76,25 @@ void UIManagerLevels::OnCreate() {
     }
 }
 
+void UIManagerLevels::ShowLevelPicture(int level) const {
+    // Only open levels are drawn (a locked one shows its padlock); a level that is not
+    // shipped keeps the scene's own icon.
+    const std::string scene = MenuLevelSceneName(world_, level);
+    hy::GameObject* inner = At(ListOfLevelImages, static_cast<size_t>(level - 1));
+    if (!inner || IsLocked(level) || !hy::SceneLoader::SceneExists(scene)) return;
+    auto* image = inner->GetComponent<hy::Image>();
+    const hy::Sprite* picture = image ? LevelThumbnail(scene) : nullptr;
+    if (!picture) return;
+    image->SetSprite(hy::SpriteRef{picture->name, picture});
+    image->preserveAspect = true;
+}
+
 void UIManagerLevels::OnFrame() {
+    // One level's picture a frame: the menu shows at once and the pictures follow.
+    if (!picturesToDraw_.empty()) {
+        ShowLevelPicture(picturesToDraw_.front());
+        picturesToDraw_.erase(picturesToDraw_.begin());
+    }
     if (BackPressedThisFrame()) Back();
 }
 

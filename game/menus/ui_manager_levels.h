@@ -1,6 +1,7 @@
 // The levels menu ("MenuLevels") of the world stored in "WorldNumber": one button per
-// level, locked ones at half opacity without their picture and number, the best time
-// under each passed level, the world's total time, and back to the worlds.
+// level with a picture of that level, locked ones at half opacity with a padlock in place
+// of their picture and number, the best time under each passed level, the world's total
+// time, and back to the worlds.
 #pragma once
 #include <vector>
 
@@ -17,8 +18,11 @@ class UIManagerLevels : public hy::Behaviour {
 public:
     /// The twelve level buttons (objects with Image and Button), in level order.
     std::vector<hy::Ref<hy::GameObject>> ListOfLevelButtons;
-    /// Each button's inner picture, hidden while locked.
+    /// Each button's inner picture, hidden while locked; it shows the level's own
+    /// picture when the level is shipped.
     std::vector<hy::Ref<hy::GameObject>> ListOfLevelImages;
+    /// Each button's padlock, shown while locked.
+    std::vector<hy::Ref<hy::GameObject>> ListOfLockImages;
     /// Each button's number, hidden while locked.
     std::vector<hy::Ref<hy::Text>> ListOfLevelLabels;
     /// The best time under each button ("" until the level is passed).
@@ -48,7 +52,10 @@ public:
     bool IsLocked(int level) const;
 
 private:
+    void ShowLevelPicture(int level) const;
     int world_ = 1;
+    // Open levels whose picture is still to be drawn, in order.
+    std::vector<int> picturesToDraw_;
     int highestPassed_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/level/lap_time_manager.h"
+#include "game/scenery/debris.h"
 #include "platform/app/app.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
@@ -16,6 +17,8 @@ void BetoniHarkkoExplodingScript::Describe(hy::Fields& f) {
     f.Field("Phase1", Phase1);
     f.Field("Phase2", Phase2);
     f.Field("BreakEffect", BreakEffect);
+    f.Field("Debris", Debris);
+    f.Field("DebrisPieces", DebrisPieces);
 }
 
 void BetoniHarkkoExplodingScript::OnCreate() {
@@ -63,6 +66,7 @@ void BetoniHarkkoExplodingScript::BreakBlock() {
         dust->transform().SetRotation(0.0f);
         dust->SetActive(true);
     }
+    ScatterDebris(Debris, transform().Position().xy(), DebrisPieces, kDebrisSpeed);
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 // ones. A broken block does not fail the level; the stone-wall manager
 // (game/scenery/stone_wall.h) watches the blocks.
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "platform/core/fields.h"
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
@@ -41,12 +44,18 @@ public:
     bool Phase1 = false, Phase2 = false;
     /// Dust shown where the block broke (scene data, may be none; inactive until then).
     hy::Ref<hy::GameObject> BreakEffect;
+    /// Prefab of the pieces the block breaks into (scene data, may be none), and how many.
+    std::string Debris;
+    int32_t DebrisPieces = 6;
+    /// Fastest throw of the pieces, m/s.
+    static constexpr float kDebrisSpeed = 3.0f;
 
     void Describe(hy::Fields& f) override;
     void OnCreate() override;
     void OnCollisionEnter(const hy::Collision& c) override;
 
-    /// Hides the drawing, turns the collider off and sets ItemIsDestroyed.
+    /// Hides the drawing, turns the collider off, sets ItemIsDestroyed and throws the
+    /// debris.
     void BreakBlock();
 };
 

@@ -5,6 +5,7 @@
 #include "game/hud/touch_manager.h"
 #include "game/level/lap_time_manager.h"
 #include "game/scenery/camera_script.h"
+#include "game/scenery/debris.h"
 #include "platform/app/app.h"
 #include "platform/app/time.h"
 #include "platform/audio/audio.h"
@@ -14,6 +15,9 @@
 
 namespace game {
 namespace {
+
+// Fastest throw of a crate's debris, m/s.
+constexpr float kDebrisSpeed = 5.5f;
 
 void DisableColliders(hy::GameObject* go) {
     if (!go) return;
@@ -31,6 +35,8 @@ void ExplosiveItemScript::Describe(hy::Fields& f) {
     f.Field("ExplosionSoundAudioSource", ExplosionSoundAudioSource);
     f.Field("ItemIsDestroyed", ItemIsDestroyed);
     f.Field("ExplosionEffect", ExplosionEffect);
+    f.Field("Debris", Debris);
+    f.Field("DebrisPieces", DebrisPieces);
 }
 
 void ExplosiveItemScript::OnCreate() {
@@ -64,6 +70,7 @@ void ExplosiveItemScript::Explode() {
         effect->transform().SetRotation(0.0f);
         effect->SetActive(true);
     }
+    ScatterDebris(Debris, transform().Position().xy(), DebrisPieces, kDebrisSpeed);
 
     if (LapTimeManagerScript* ltm = LapTimeManager.Get()) {
         ltm->SetAllCarInputEnablesFalse();

@@ -2,6 +2,7 @@
 // vehicle loses its controls, the camera shakes, then the fail dialog opens).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "game/level/base_item.h"
 #include "platform/core/handle.h"
@@ -29,6 +30,9 @@ public:
     bool ItemIsDestroyed = false;
     /// A burst shown where the crate was (scene data, may be none; inactive until then).
     hy::Ref<hy::GameObject> ExplosionEffect;
+    /// Prefab of the pieces the crate leaves (scene data, may be none), and how many.
+    std::string Debris;
+    int32_t DebrisPieces = 7;
 
     void Describe(hy::Fields& f) override;
     /// The item's creation step, then finds the level controller.
@@ -36,8 +40,8 @@ public:
     void OnCollisionEnter(const hy::Collision& c) override;
 
     /// Blows the crate up: sound (when wanted and not already playing), crate and corner
-    /// colliders off, drawing hidden, ItemIsDestroyed, every vehicle's input off, and the
-    /// camera shake that ends in the fail dialog.
+    /// colliders off, drawing hidden, ItemIsDestroyed, its debris thrown, every vehicle's
+    /// input off, and the camera shake that ends in the fail dialog.
     void Explode();
 
 protected:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the scenery data: the vector sprites of data/sprites/scenery.json and the prefabs
-of the outlines, explosive crates, concrete block, bridge pieces and level mechanisms
-(data/prefabs/Outline*.json, ExplosiveCrate*.json, ConcreteBlock.json, BridgePart*.json,
+of the outlines, explosive crates, concrete block, debris, bridge pieces and level mechanisms
+(data/prefabs/Outline*.json, ExplosiveCrate*.json, ConcreteBlock.json, Debris*.json, BridgePart*.json,
 MovableBridge.json, LevelBarrier.json, Seesaw.json, BumpyRoad.json, SlidingRoad.json,
 LevelButton.json, Water.json, Cloud.json, HintArrow*.json).
 
@@ -203,9 +203,7 @@ def explosion_shapes():
     return [circle(0, 0, 1.05, "#ff9a2a55", soft=0.6),
             starburst(11, 0.45, 0.95, "#ff7a1a", phase=0.1),
             starburst(9, 0.32, 0.68, "#ffc23a", phase=0.4),
-            circle(0, 0, 0.3, "#fff3c0", soft=0.15),
-            circle(-0.5, 0.45, 0.16, "#59524c"), circle(0.55, 0.5, 0.12, "#59524c"),
-            circle(0.62, -0.35, 0.09, "#59524c"), circle(-0.6, -0.4, 0.11, "#59524c")]
+            circle(0, 0, 0.3, "#fff3c0", soft=0.15)]
 
 
 def dust_shapes():
@@ -213,10 +211,35 @@ def dust_shapes():
     for x, y, r in ((-0.35, -0.1, 0.32), (0.3, -0.12, 0.3), (0.0, 0.18, 0.36), (-0.55, 0.2, 0.2),
                     (0.55, 0.22, 0.22)):
         s.append(circle(x, y, r, "#b7b3a8cc", soft=0.18))
-    for x, y, rr in ((-0.4, -0.35, 0.07), (0.35, -0.4, 0.06), (0.1, -0.32, 0.05), (-0.1, 0.5, 0.05)):
-        s.append(poly([(x - rr, y - rr), (x + rr, y - rr * 0.6), (x + rr * 0.5, y + rr), (x - rr * 0.8, y + rr * 0.5)],
-                      CONCRETE_DARK))
     return s
+
+
+# Debris: the pieces thrown by an explosion or a breaking block (game/scenery/debris.h).
+# The burst and dust drawings carry no fragments of their own: these fall and settle.
+DEBRIS = {"DebrisWood": ((0.34, 0.11), 0.25), "DebrisConcrete": ((0.2, 0.15), 0.5)}
+
+
+def debris_wood_shapes():
+    w, h = DEBRIS["DebrisWood"][0]
+    return [poly([(-w / 2, -h / 2), (w / 2, -h / 2 + 0.02), (w / 2 - 0.03, h / 2), (-w / 2 + 0.02, h / 2 - 0.01)],
+                 WOOD, WOOD_EDGE, width=0.02),
+            line([(-w / 2 + 0.03, 0.0), (w / 2 - 0.04, 0.01)], WOOD_DARK, 0.015)]
+
+
+def debris_concrete_shapes():
+    w, h = DEBRIS["DebrisConcrete"][0]
+    return [poly([(-w / 2, -h / 2), (w / 2, -h / 2), (w / 2 - 0.02, h / 2), (-w / 2 + 0.04, h / 2 - 0.02)],
+                  CONCRETE, CONCRETE_EDGE, width=0.02),
+            circle(0.02, -0.01, 0.015, CONCRETE_DARK)]
+
+
+def debris_prefab(name, drawing):
+    (w, h), mass = DEBRIS[name]
+    return {"name": name, "layer": "Debris", "components": [
+        {"type": "Rigidbody", "mass": mass, "useAutoMass": False, "angularDrag": 0.8, "linearDrag": 0.1},
+        {"type": "BoxCollider", "size": P(w, h), "friction": 0.9},
+        {"type": "SpriteRenderer", "sprite": drawing, "sortingOrder": 9},
+        {"type": "DebrisScript"}]}
 
 
 BLOCK_W, BLOCK_H = 1.0, 0.5
@@ -400,6 +423,8 @@ def scenery_sprites():
     out.append(sprite("crate-tnt-special", tnt_crate_shapes(0.9, 0.9, "#8d3b9a", "#6d2a78", "#451a4c", True)))
     out.append(sprite("explosion-burst", explosion_shapes()))
     out.append(sprite("dust-burst", dust_shapes()))
+    out.append(sprite("debris-wood", debris_wood_shapes()))
+    out.append(sprite("debris-concrete", debris_concrete_shapes()))
     out.append(sprite("BetoniHarkko1", concrete_shapes(False)))
     out.append(sprite("BetoniHarkko2B", concrete_shapes(True)))
     out.append(sprite("bridge-part-1", bridge_part_shapes(1)))
@@ -448,7 +473,8 @@ def flash_child(name, drawing, duration, start, end, order=40):
 
 def explosive_crate_prefab(name, script, drawing, mass):
     w = h = 0.9
-    fields = {"type": script, **corner_fields(), "ExplosionSoundAudioSource": name, "ExplosionEffect": "Explosion"}
+    fields = {"type": script, **corner_fields(), "ExplosionSoundAudioSource": name, "ExplosionEffect": "Explosion",
+              "Debris": "DebrisWood"}
     return {"name": name, "layer": "Item", "components": [
         {"type": "Rigidbody", "mass": mass, "useAutoMass": False, "angularDrag": 0.2, "linearDrag": 0.02},
         {"type": "BoxCollider", "size": P(w, h), "friction": 0.6},
@@ -474,7 +500,7 @@ def concrete_block_prefab():
         {"type": "Rigidbody", "bodyType": "static", "mass": 60.0, "useAutoMass": False, "angularDrag": 0.3},
         {"type": "BoxCollider", "size": P(BLOCK_W - 0.01, BLOCK_H - 0.01), "friction": 0.7},
         {"type": "SpriteRenderer", "sprite": "BetoniHarkko1", "sortingOrder": 15},
-        {"type": "BetoniHarkkoExplodingScript", "BreakEffect": "Dust"}],
+        {"type": "BetoniHarkkoExplodingScript", "BreakEffect": "Dust", "Debris": "DebrisConcrete"}],
         "children": [flash_child("Dust", "dust-burst", 0.7, 0.6, 1.6)]}
 
 
@@ -608,6 +634,8 @@ def prefabs():
     out.append(bridge_part_prefab(1))
     out.append(bridge_part_prefab(2))
     out.append(concrete_block_prefab())
+    out.append(debris_prefab("DebrisWood", "debris-wood"))
+    out.append(debris_prefab("DebrisConcrete", "debris-concrete"))
     out.append(movable_bridge_prefab())
     out.append(level_barrier_prefab())
     out.append(seesaw_prefab())

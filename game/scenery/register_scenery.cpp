@@ -3,6 +3,7 @@
 #include "game/scenery/bridge_manager.h"
 #include "game/scenery/camera_script.h"
 #include "game/scenery/concrete_block.h"
+#include "game/scenery/debris.h"
 #include "game/scenery/explosives.h"
 #include "game/scenery/hinged_part.h"
 #include "game/scenery/level_button.h"
@@ -25,6 +26,7 @@ void RegisterSceneryComponents() {
     ComponentRegistry::Register<ExplodingScriptForCrateSpecial>();
     ComponentRegistry::Register<ExplosionFlashScript>();
     ComponentRegistry::Register<BetoniHarkkoExplodingScript>();
+    ComponentRegistry::Register<DebrisScript>();
     // Scenery effects.
     ComponentRegistry::Register<CloudScript>();
     ComponentRegistry::Register<BackgroundScript>();

@@ -3,6 +3,7 @@ target_sources(game PRIVATE
   scenery/camera_script.cpp
   scenery/explosives.cpp
   scenery/concrete_block.cpp
+  scenery/debris.cpp
   scenery/scenery_effects.cpp
   scenery/level_hint.cpp
   scenery/bridge_manager.cpp
@@ -12,4 +13,5 @@ target_sources(game PRIVATE
   scenery/level_button.cpp
   scenery/stone_wall.cpp
   scenery/water.cpp
+  scenery/overview.cpp
 )

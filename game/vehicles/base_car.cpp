@@ -89,7 +89,9 @@ void BaseCarScript::LoadAreaExit(const hy::Collider& other) {
 }
 
 bool BaseCarScript::ReadControl(bool touchFlag, const char* key) {
-    return hy::Input::IsTouchPlatform() ? touchFlag : hy::Input::GetKey(key);
+    // The on-screen pads work everywhere they are shown (a finger, or the mouse on a
+    // desktop); a desktop reads the key as well, and either one holds the control.
+    return touchFlag || (!hy::Input::IsTouchPlatform() && hy::Input::GetKey(key));
 }
 
 void BaseCarScript::Drive(bool left, bool right) {
@@ -116,14 +118,21 @@ void BaseCarScript::HandbrakeToggle(bool handbrake, int32_t& touchIdCheck) {
 }
 
 void BaseCarScript::DriveWithHandbrake(bool left, bool right) {
-    if ((left || right) && HandbrakeIsOn) {
-        // Driving releases the handbrake; the wheels stay frozen until the next step's
-        // torque unlocks them.
-        HandbrakeIsOn = false;
-        ShowHandbrakeFace(false);
-        return;
-    }
-    Drive(left, right);
+    // A drive control pressed while the handbrake is on releases it and gives no torque
+    // in this step (the wheels stay frozen until a torque unlocks them). Each control is
+    // taken in turn, so with both held "left" releases and "right" drives at once.
+    const float vx = BodySpeedX();
+    const auto releaseOrDrive = [this](bool drive, float torque) {
+        if (HandbrakeIsOn) {
+            HandbrakeIsOn = false;
+            ShowHandbrakeFace(false);
+        } else if (drive) {
+            AddTorqueToWheels(torque);
+        }
+    };
+    if (left) releaseOrDrive(vx > -TopSpeed, Torque);
+    if (right) releaseOrDrive(vx < TopSpeed, -Torque);
+    if (!left && !right) SlowDown(BrakeForce);
 }
 
 void BaseCarScript::ShowHandbrakeFace(bool on) const {

@@ -151,7 +151,8 @@ protected:
     /// One physics step with the player's input: read controls, drive, move parts.
     virtual void StepWithInput() {}
 
-    /// A control: the touch flag on a touch platform, else whether `key` is held.
+    /// A control: its on-screen button is held (finger or mouse), or, off a touch
+    /// platform, `key` is held.
     static bool ReadControl(bool touchFlag, const char* key);
     /// "Left" +Torque while vx > -TopSpeed, "Right" -Torque while vx < TopSpeed, both in
     /// that order; neither: SlowDown(BrakeForce).
@@ -159,8 +160,10 @@ protected:
     /// The handbrake toggle: acts once per press of the handbrake button (the touch
     /// manager's counter against `touchIdCheck`, the last value acted on).
     void HandbrakeToggle(bool handbrake, int32_t& touchIdCheck);
-    /// Drive for a vehicle with a handbrake: pressing left or right while it is on only
-    /// releases it this step (the wheels unlock with the next step's torque).
+    /// Drive for a vehicle with a handbrake: each of "left" and "right" in turn releases
+    /// the handbrake if it is on (no torque from that control this step; the wheels
+    /// unlock with the next torque), else drives as Drive does. Both held with the
+    /// handbrake on: "left" releases it and "right" drives in the same step.
     void DriveWithHandbrake(bool left, bool right);
     /// Shows the handbrake button face for `on`.
     void ShowHandbrakeFace(bool on) const;

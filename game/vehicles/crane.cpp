@@ -1,5 +1,6 @@
 #include "game/vehicles/crane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -77,9 +78,41 @@ void CraneWithHookBaseScript::StepWithInput() {
     Right = ReadControl(tm && tm->BtnRightTouched, "d");
     Up = ReadControl(tm && tm->BtnRightPanelUpTouched, "w");
     Down = ReadControl(tm && tm->BtnRightPanelDownTouched, "s");
+    CheckOverload();
     MoveTrolley();
-    WindWire(DJ2D.Get(), Up, Down, GrabIsCollidingPreventDistanceMovement, HookMovementSpeed,
+    hy::DistanceJoint* wire = DJ2D.Get();
+    if (overloaded_) {
+        // Pay out instead of winding: the caught hook is let down until the wire eases.
+        wire->SetDistance(std::max(wire->distance + HookMovementSpeed, WireLength()));
+        return;
+    }
+    WindWire(wire, Up && !winchHeldBack_, Down, GrabIsCollidingPreventDistanceMovement, HookMovementSpeed,
              static_cast<float>(WireDistance));
+}
+
+void CraneWithHookBaseScript::CheckOverload() {
+    overloaded_ = false;
+    if (const hy::DistanceJoint* wire = DJ2D.Get()) {
+        const hy::Vec2 f = wire->reactionForce();
+        wireTension_ += kTensionSmoothing * (std::hypot(f.x, f.y) - wireTension_);
+        overloaded_ = wireTension_ > kOverloadTension || WireLength() - wire->distance > kOverloadStretch;
+    }
+    if (overloaded_) {
+        winchHeldBack_ = true;
+        if (sliderArm3) {
+            const float s = sliderArm3->motor().motorSpeed;
+            if (s != 0.0f) trolleyHeldBack_ = s > 0.0f ? 1 : -1;
+            SetMotorSpeed(sliderArm3.Get(), 0.0f);
+        }
+    }
+    // Letting go of a control that the guard holds back frees it again.
+    if ((trolleyHeldBack_ > 0 && !Left) || (trolleyHeldBack_ < 0 && !Right)) trolleyHeldBack_ = 0;
+    if (!overloaded_ && !Up) winchHeldBack_ = false;
+}
+
+float CraneWithHookBaseScript::WireLength() const {
+    if (!WireStartPosition || !WireEndPosition) return 0.0f;
+    return (WireEndPosition->transform().Position().xy() - WireStartPosition->transform().Position().xy()).Length();
 }
 
 void CraneWithHookBaseScript::MoveTrolley() {
@@ -88,8 +121,10 @@ void CraneWithHookBaseScript::MoveTrolley() {
     // The speed lives in the motor between steps; each part reads it afresh, so holding
     // both directions below the limits leaves it unchanged.
     const auto speed = [slider] { return slider->motor().motorSpeed; };
-    if (Left && speed() < HorizontalSpeed) SetMotorSpeed(slider, speed() + horizontalSpeedInc);
-    if (Right && speed() > -HorizontalSpeed) SetMotorSpeed(slider, speed() - horizontalSpeedInc);
+    // A direction held back by the overload guard does not push (see Overloaded).
+    const bool left = Left && trolleyHeldBack_ <= 0, right = Right && trolleyHeldBack_ >= 0;
+    if (left && speed() < HorizontalSpeed) SetMotorSpeed(slider, speed() + horizontalSpeedInc);
+    if (right && speed() > -HorizontalSpeed) SetMotorSpeed(slider, speed() - horizontalSpeedInc);
     if (!Left && !Right) {
         const float s = speed();
         SetMotorSpeed(slider, std::fabs(s) > kTrolleyStopSpeed ? s * kTrolleyDecay : 0.0f);

@@ -93,14 +93,46 @@ public:
     static constexpr float kTrolleyStopSpeed = 1.0f;
     static constexpr float kTrolleyDecay = 0.9f;
 
+    /// Overload guard: the crane's motors give up before a joint can tear, as a real
+    /// crane's overload cut-out does. It trips when the hook is caught under scenery
+    /// and the trolley or the winch pulls on it: the wire's tension (N), smoothed over
+    /// the last physics steps so that the jolts of taking or setting down a load do not
+    /// count, passes kOverloadTension, or the wire is stretched past its length by more
+    /// than kOverloadStretch (m; the solver can give way long before the tension shows
+    /// it). A lift of the heaviest load stays under a third of the tension and a tenth
+    /// of the stretch. While tripped the winch does not wind up but pays the wire out
+    /// (at least a winding step, and to its stretched length), and the trolley's motor
+    /// stops; neither winds up nor pushes the trolley that way again until its control
+    /// is let go.
+    static constexpr float kOverloadTension = 4000.0f;
+    static constexpr float kOverloadStretch = 0.2f;
+    /// Share of this step's tension in the smoothed tension.
+    static constexpr float kTensionSmoothing = 0.1f;
+    /// The smoothed wire tension, N.
+    float WireTension() const { return wireTension_; }
+    /// The guard tripped in the last control step.
+    bool Overloaded() const { return overloaded_; }
+
 protected:
     explicit CraneWithHookBaseScript(const CraneTraits& traits) : traits_(traits) {}
-    /// Controls, then the trolley ramp, then the wire.
+    /// Controls, the overload guard, then the trolley ramp, then the wire.
     void StepWithInput() override;
 
 private:
+    /// The overload guard's step (see kOverloadTension): trips, stops the trolley, holds
+    /// back the controls that pulled, frees them once let go.
+    void CheckOverload();
     void MoveTrolley();
     const CraneTraits& traits_;
+    /// Distance between the wire's two ends, m (0 without them).
+    float WireLength() const;
+    float wireTension_ = 0.0f;
+    bool overloaded_ = false;
+    /// The direction the trolley was pushing when the guard tripped (+1 "left", -1
+    /// "right"), held back until that control is let go; 0 when none.
+    int trolleyHeldBack_ = 0;
+    /// Winding up is held back after the guard tripped, until "up" is let go.
+    bool winchHeldBack_ = false;
 };
 
 /// Crane with hook, jib to the right.

@@ -28,6 +28,8 @@ void SwitchOffBodyParts(hy::GameObject* object) {
 
 }  // namespace
 
+std::span<const DroneTuningRow> DroneScript::LevelTuning() { return kDroneTuning; }
+
 void DroneScript::Describe(hy::Fields& f) {
     BaseCarScript::Describe(f);
     f.Field("Grab", Grab);
@@ -98,6 +100,10 @@ void DroneScript::Destroy() {
     SwitchOffBodyParts(Grab.Get());
     if (LRWire) LRWire->SetEnabled(false);
     if (DJ2D) DJ2D->SetEnabled(false);  // the hook falls free
+    // Without its drawing and its collider the hook would only fall on out of the world:
+    // it leaves the simulation too, and lets go of whatever hung on it.
+    if (Grab)
+        if (hy::Rigidbody* hook = Grab->rigidbody()) hook->SetEnabled(false);
     for (PropelScript* rotor : {propelScript1.Get(), propelScript2.Get()})
         if (rotor) rotor->gameObject()->SetActive(false);
     if (LapTimeManager) {

@@ -11,6 +11,7 @@
 // are Grab (the hook, its own body, under the drone so the hook grab finds the drone on
 // its parent), the wire ends, the wire line and the two rotors (PropelScript).
 #pragma once
+#include <span>
 #include <cstdint>
 
 #include "game/vehicles/base_car.h"
@@ -47,6 +48,8 @@ public:
     static constexpr float kCrashSpeedSquared = 5.0f;
     /// The only level in which the drone can be destroyed.
     static constexpr int32_t kCrashWorld = 8, kCrashLevel = 6;
+    /// The levels that tune the drone (for the authoring tools' level checks).
+    static std::span<const DroneTuningRow> LevelTuning();
 
     // Scene data ------------------------------------------------------------------
     /// The hook.

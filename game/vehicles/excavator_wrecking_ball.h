@@ -47,8 +47,8 @@ protected:
     void MoveGrab(float metresPerStep) override;
 };
 
-/// Excavator with wrecking ball: TopSpeed 5, Torque 140, BrakeForce 0.75; boom 15 and
-/// jib 45 degrees/s, rope 0.05 m per step. Found by its ball on "excavatorWithWreckingBall".
+/// Excavator with wrecking ball: TopSpeed 7, Torque 160, BrakeForce 0.75; boom 15 and
+/// jib 140 degrees/s, rope 0.05 m per step (kExcavatorWithWreckingBallTraits). Found by its ball on "excavatorWithWreckingBall".
 class ExcavatorWithWreckingBallScript final : public ExcavatorWithWreckingBallBaseScript {
     HY_COMPONENT(ExcavatorWithWreckingBallScript)
 public:

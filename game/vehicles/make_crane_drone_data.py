@@ -74,6 +74,9 @@ CRANE = {
     "trolley_mass": 40.0, "trolley_force": 20000.0,
     "wire": 5.5,                    # wire length at start
     "hook_mass": 20.0,
+    # The hook block hangs low: its weight sits in the hook, 0.6 m under the wire's end,
+    # so a swinging hook rights itself and a lifted item hangs plumb.
+    "hook_com": (0.0, -0.6),
 }
 HOOK_TIP = 1.15      # the crane hook grab's anchor is (0, -1.15) on Grab
 DRONE_HOOK_TIP = 0.7  # the drone's is (0, -0.7)
@@ -224,12 +227,15 @@ def hook_shapes(block_w, block_h, tip, ring, bar):
     return s
 
 
-def hook_object(name, pos, mass, block_w, block_h, tip, ring, script, sprite_name, f):
+def hook_object(name, pos, mass, block_w, block_h, tip, ring, script, sprite_name, f, com=None):
     bar = 0.1 if tip > 1 else 0.07
+    body = {"type": "Rigidbody", "mass": mass, "useAutoMass": False, "angularDrag": 3.0, "linearDrag": 2.0}
+    if com is not None:
+        body["centerOfMass"] = P(com[0] + 0.0, com[1])  # no "-0.0" in the mirrored prefab
     return {
         "name": name, "layer": "hook", "tag": "hook", "position": P(*pos),
         "components": [
-            {"type": "Rigidbody", "mass": mass, "useAutoMass": False, "angularDrag": 3.0, "linearDrag": 2.0},
+            body,
             box_collider((0, -block_h / 2 - 0.02), (block_w, block_h), f, friction=0.6),
             {"type": "CircleCollider", "radius": round(ring + bar / 2, 4),
              "offset": P(0, -tip + ring + bar / 2), "friction": 0.6},
@@ -266,7 +272,7 @@ def crane_prefab(c, f):
              "autoConfigureDistance": False, "distance": c["wire"], "maxDistanceOnly": True}],
         "children": [{"name": "WireStart", "position": P(0, -th / 2)}]}
     hook = hook_object("Grab", (tx, hook_top), c["hook_mass"], 0.7, 0.56, HOOK_TIP, 0.2, grab_script,
-                       "crane-hook", f)
+                       "crane-hook", f, com=mx(c["hook_com"], f))
     wire = {"name": "Wire", "components": [
         {"type": "LineStrip", "points": [P(tx, wire_top), P(tx, hook_top)], "width": 0.06, "color": WIRE,
          "sortingOrder": 3}]}

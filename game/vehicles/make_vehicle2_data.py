@@ -175,6 +175,8 @@ TRAILER = {
     "wheels": [(-0.3, -0.55, 0.48, 5.0, "tyre-trailer")],
     "bed": (-1.9, 1.9), "wall": 0.9, "eye": (3.15, -0.62),
     "door_hinge": (-1.98, 0.9), "door_len": 0.86, "door_open": 60.0,
+    # The rear hitch, for a second trailer: at the eye's height, behind the back door.
+    "rear_hitch": (-2.25, -0.62),
 }
 TRACK = {
     # idlers front and rear, the raised drive sprocket, and the road wheels (physics)
@@ -285,11 +287,14 @@ def forklift_prefab(v, f):
         "components": [
             part_body(v["lift_mass"], (0.5, 0.2), f),
             box_collider((0.03, 0.55), (0.14, 1.1), f, friction=0.6),
-            poly_collider([(0.0, -0.05), (L - 0.25, -0.05), (L, -0.015), (L, 0.04), (0.0, 0.04)], f, friction=0.8),
             {"type": "SliderJoint", "connectedBody": "Body", "angle": 90, "useLimits": True,
              "lowerTranslation": -v["lift_travel"], "upperTranslation": 0.0, "useMotor": True, "motorSpeed": 0,
              "maxMotorForce": v["lift_force"]},
-            renderer("forklift-fork", 11, f)]})
+            renderer("forklift-fork", 11, f)],
+        # The tines pass between a pallet's blocks (both on the Fork layer) and lift its deck.
+        "children": [{"name": "Tines", "layer": "Fork", "components": [
+            poly_collider([(0.0, -0.05), (L - 0.25, -0.05), (L, -0.015), (L, 0.04), (0.0, 0.04)], f,
+                          friction=0.8)]}]})
     objects += wheel_objects(v, f, lift, rims=("rim-forklift", "rim-forklift-small"))
     fields = {"type": script_name(v, f), "Car": "Body", "CenterOfMass": "Body/CenterOfMass",
               "Wheels": ["Wheel0", "Wheel1"], "RimFrontWheel": "Rim0", "RimRearWheel": "Rim1", "Lift": "Lift"}
@@ -430,7 +435,9 @@ def tractor_prefab(v, f):
     ]
     rx, ry, rr = v["wheels"][1][:3]
     children = [{"name": "CenterOfMass", "position": mx(v["com"], f)},
-                {"name": "Fender", "position": mx((rx, ry), f), "components": [renderer("tractor-fender", 14, f)]}]
+                {"name": "Fender", "position": mx((rx, ry), f), "components": [renderer("tractor-fender", 14, f)]},
+                # A trailer's drawbar eye attaches here (TrailerScript.TowedBy).
+                {"name": "Hitch", "position": mx(v["hitch"], f)}]
     objects = [{"name": "Body", "layer": "Vehicle", "position": P(0, lift), "components": body + wheel_joints(v, f),
                 "children": children}]
     (a0, a1), (b0, b1), aw = loader_arm_collider_points((px, py), (tx, ty), 0.2)
@@ -485,6 +492,11 @@ def trailer_body_shapes(v):
         shapes.append(box(x, 0.0, 0.1, 0.16, YELLOW_DARK))
     shapes.append(box(b0 + 0.05, -0.12, 0.12, 0.08, TAIL))
     shapes += hazard(b0 + 0.02, b0 + 0.7, -0.25, -0.09, 0.2)
+    # Rear tow bracket and hitch pin.
+    rx, ry = v["rear_hitch"]
+    shapes.append(poly([(b0 + 0.25, -0.2), (b0 + 0.02, -0.2), (rx, ry + 0.05), (rx, ry - 0.05), (b0 + 0.25, -0.3)],
+                       FRAME, FRAME_EDGE))
+    shapes.append(circle(rx, ry, 0.07, STEEL_DARK, FRAME_EDGE, width=0.025))
     return shapes
 
 
@@ -512,11 +524,14 @@ def trailer_prefab(v, f):
                       friction=0.5),
         box_collider((2.55, -0.8), (0.22, 0.22), f, friction=0.8),
         renderer("trailer-body", 10, f),
-        # The hitch: switched on by a scene that names the towing body.
+        # The drawbar eye: switched on when the trailer hitches to the vehicle it is TowedBy.
         {"type": "HingeJoint", "enabled": False, "anchor": mx((ex, ey), f)},
     ] + wheel_joints(v, f)
+    assert abs(lift + ey - mv.HITCH_HEIGHT) < 1e-6, "the drawbar eye must meet the trucks' hitches"
     children = [
         {"name": "CenterOfMass", "position": mx(v["com"], f)},
+        # A second trailer's drawbar eye attaches here.
+        {"name": "Hitch", "position": mx(v["rear_hitch"], f)},
         {"name": "LoadArea", "layer": "Trigger", "position": mx(((b0 + b1) / 2 - 0.02, 0.07 + 0.58), f),
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": P(b1 - b0 - 0.35, 1.16)},
                         {"type": "LoadAreaScript"}]},
@@ -881,18 +896,17 @@ def test_forklift():
 
 
 def test_tractor():
-    t, tr = TRACTOR, TRAILER
+    tr = TRAILER
     tx = -12.0
-    hx, hy = t["hitch"]
-    ex, ey = tr["eye"]
-    trx = tx + hx - ex
     bed_top = ground_lift(tr) + 0.07
+    # The trailer names its tractor; the hitch places it, so its position is only rough.
+    # The crate rides in its bed as its child.
     return scene("The tractor tows its trailer, loaded with a crate, to the goal area; the trailer's back door "
                  "falls shut and latches on the way. World 9 level 1 (kind A, tractor and trailer).",
                  [ground(FLAT), {"prefab": "Tractor", "name": "tractor", "position": P(tx, 0)},
-                  {"prefab": "Trailer", "name": "trailer", "position": P(trx, 0),
-                   "set": {"Body/HingeJoint": {"enabled": True, "connectedBody": "tractor/Body"}}},
-                  {"prefab": "Crate1Light", "name": "crate", "position": P(trx - 0.2, bed_top + 0.52)},
+                  {"prefab": "Trailer", "name": "trailer", "position": P(tx - 5.0, 0),
+                   "set": {"TrailerScript": {"TowedBy": "tractor"}},
+                   "children": [{"prefab": "Crate1Light", "name": "crate", "position": P(-0.2, bed_top + 0.52)}]},
                   goal(16.0, 0, 9.0)],
                  {"WorldNumber": 9, "LevelNumber": 1, "ListOfActiveCarGameObjects": ["tractor"],
                   "CurrentlyActiveAndInputEnabledCar": "tractor", "ListOfActiveItemGameObjects": ["crate"]},
@@ -930,7 +944,7 @@ SCENES = {"TestForklift": test_forklift, "TestTractor": test_tractor, "TestCater
 
 
 # Writing ----------------------------------------------------------------------------------------
-PREFABS = [(FORKLIFT, forklift_prefab, True), (TRACTOR, tractor_prefab, True), (TRAILER, trailer_prefab, False),
+PREFABS = [(FORKLIFT, forklift_prefab, True), (TRACTOR, tractor_prefab, True), (TRAILER, trailer_prefab, True),
            (BULLDOZER, bulldozer_prefab, True), (CATERPILLAR, caterpillar_prefab, True)]
 
 

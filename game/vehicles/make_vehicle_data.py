@@ -195,6 +195,17 @@ def rim_sprite(name, radius):
 
 
 # Vehicle layouts (unflipped: facing +x) -----------------------------------------------------
+# Height over flat ground of every tow hitch and of the trailer's drawbar eye, so that a
+# hitched trailer stands level behind whatever tows it.
+HITCH_HEIGHT = 0.41
+
+
+def hitch_point(v):
+    """Where a towing road vehicle's "Hitch" marker sits, in Body space (unflipped)."""
+    lift = -min(y - rad for _, y, rad in v["wheels"])
+    return (-v["length"] / 2 - v["hitch"], HITCH_HEIGHT - lift)
+
+
 # Every length is in metres in the Body's local space; the Body origin is the middle of the
 # chassis frame. `wheels` are (x, y, radius) of the wheel centres in Body space, front first.
 TRUCK = {
@@ -205,6 +216,7 @@ TRUCK = {
     "cab": (1.05, 2.5, 1.78),
     "bed": (-2.5, 0.95),           # x from, x to
     "bed_walls": (0.62, 1.25),     # tailgate height, headboard height (above the frame top)
+    "hitch": 0.22,                 # tow hitch: this far behind the rear end, at HITCH_HEIGHT
 }
 VAN = {
     "prefab": "Van", "script": "VanScript", "sprite": "van",
@@ -224,6 +236,7 @@ BIGTRUCK = {
     "hinge": (-2.95, 0.32),        # loader bed pivot, Body space
     "bed_len": 4.35, "bed_wall": 1.5, "bed_mass": 24.0,
     "loader_limit": 52.0, "loader_torque": 6000.0,
+    "hitch": 0.22,
 }
 LONGTRUCK = {
     "prefab": "LongTruck", "script": "LongTruckScript", "sprite": "longtruck",
@@ -233,6 +246,7 @@ LONGTRUCK = {
     "cab": (2.3, 3.8, 1.8),
     "bed": (-3.8, 2.2),
     "bed_walls": (0.5, 1.2),
+    "hitch": 0.22,
 }
 
 
@@ -287,6 +301,12 @@ def body_sprite_shapes(v):
                           radius=0.03, width=0.03))
     if v["sprite"] == "bigtruck":
         shapes += hazard_stripes(-L / 2 + 0.05, L / 2 - 0.2, -fh / 2 + 0.04, fh / 2 - 0.04)
+    if "hitch" in v:
+        # Tow bracket under the rear end, with the hitch pin.
+        hx, hy = hitch_point(v)
+        shapes.append(poly([(-L / 2 + 0.3, -fh / 2 + 0.02), (-L / 2 + 0.05, -fh / 2 + 0.02), (hx, hy + 0.06),
+                            (hx, hy - 0.06), (-L / 2 + 0.3, -fh / 2 - 0.12)], FRAME, FRAME_EDGE, width=0.03))
+        shapes.append(circle(hx, hy, 0.08, STEEL_DARK, FRAME_EDGE, width=0.025))
     return shapes
 
 
@@ -476,6 +496,21 @@ def pallet_shapes(w, h):
     return s
 
 
+def open_pallet_shapes(w, h, deck):
+    """A bare pallet: the deck board on three blocks, open below for the fork."""
+    s = []
+    for x in (-w / 2 + 0.1, 0, w / 2 - 0.1):
+        s.append(box(x, -deck / 2, 0.2, h - deck, WOOD_DARK, WOOD_EDGE, width=0.03))
+    s.append(box(0, h / 2 - deck / 2, w, deck, WOOD, WOOD_EDGE, width=0.03))
+    for x in (-w / 2 + 0.1, 0, w / 2 - 0.1):
+        s.append(circle(x, h / 2 - deck / 2, 0.02, WOOD_EDGE))
+    return s
+
+
+# Open pallet: width, height, deck board thickness. The blocks stand on the layer that the
+# forklift's tines pass through, so the fork slides in under the deck from the ground.
+PALLET_OPEN = (1.4, 0.34, 0.09)
+
 STONE_POINTS = [(-0.42, -0.3), (-0.05, -0.38), (0.36, -0.31), (0.45, 0.02), (0.27, 0.3), (-0.1, 0.36),
                 (-0.38, 0.2), (-0.47, -0.05)]
 
@@ -511,6 +546,7 @@ ITEMS = [
     ("PalletSpecial", "PalletSpecialScript", "pallet-special", (1.4, 0.3), 14.0, pallet_shapes(1.4, 0.3),
      "pallet", 0),
     ("Stone", "StoneScript", "stone", (0.9, 0.74), 16.0, stone_shapes(), "stone", 0),
+    ("Pallet", "PalletScript", "pallet", PALLET_OPEN[:2], 10.0, open_pallet_shapes(*PALLET_OPEN), "pallet-open", 0),
 ]
 
 
@@ -566,6 +602,9 @@ def road_vehicle_prefab(v, flipped):
     colliders.append(poly_collider([(x0c, top), (x1c, top), (x1c, hood), (x1c - slope, roof), (x0c, roof)], f,
                                    friction=0.5))
     children = [{"name": "CenterOfMass", "position": mx(v["com"], f)}]
+    if "hitch" in v:
+        # A trailer's drawbar eye attaches here (TrailerScript.TowedBy).
+        children.append({"name": "Hitch", "position": mx(hitch_point(v), f)})
     if "bed" in v:
         b0, b1 = v["bed"]
         tail_h, head_h = v["bed_walls"]
@@ -637,6 +676,12 @@ def item_prefab(item):
     if kind == "stone":
         collider = {"type": "PolygonCollider", "points": [P(*p) for p in STONE_POINTS], "friction": 0.7}
         corners = [(-0.3, -0.22), (0.28, -0.22), (0.2, 0.22), (-0.26, 0.14)]
+    elif kind == "pallet-open":
+        deck = PALLET_OPEN[2]
+        collider = {"type": "BoxCollider", "size": P(w, deck), "offset": P(0, h / 2 - deck / 2), "friction": 0.9}
+        # The corners mark the deck, which is what a fork or a bed carries.
+        low = h / 2 - deck + 0.02
+        corners = [(-w / 2 + 0.1, low), (w / 2 - 0.1, low), (w / 2 - 0.1, h / 2 - 0.02), (-w / 2 + 0.1, h / 2 - 0.02)]
     elif kind == "pallet":
         collider = {"type": "BoxCollider", "size": P(w, h + 0.56), "offset": P(0, 0.28), "friction": 0.6}
         corners = [(-w / 2 + 0.1, -h / 2 + 0.06), (w / 2 - 0.1, -h / 2 + 0.06),
@@ -648,6 +693,10 @@ def item_prefab(item):
     children = [{"name": "Corner%d" % (k + 1), "layer": "Item", "position": P(*c),
                  "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.1, 0.1]}]}
                 for k, c in enumerate(corners)]
+    if kind == "pallet-open":
+        children.append({"name": "Blocks", "layer": "Fork", "components": [
+            {"type": "BoxCollider", "size": P(0.2, h - PALLET_OPEN[2]), "offset": P(x, -PALLET_OPEN[2] / 2),
+             "friction": 0.8} for x in (-w / 2 + 0.1, 0, w / 2 - 0.1)]})
     fields = {"type": script}
     for k in range(4):
         fields["Collider%d" % (k + 1)] = "Corner%d" % (k + 1)

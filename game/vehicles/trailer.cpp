@@ -1,6 +1,7 @@
 #include "game/vehicles/trailer.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/log.h"
 #include "platform/physics/physics.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void TrailerScript::Describe(hy::Fields& f) {
     BaseCarScript::Describe(f);
     f.Field("RimFrontWheel", RimFrontWheel);
+    f.Field("TowedBy", TowedBy);
 }
 
 void TrailerScript::OnCreate() {
@@ -16,7 +18,37 @@ void TrailerScript::OnCreate() {
     CameraTarget = Car;
 }
 
-void TrailerScript::OnStart() { ApplyCenterOfMass(); }
+void TrailerScript::OnStart() {
+    ApplyCenterOfMass();
+    Hitch();
+}
+
+bool TrailerScript::Hitch() {
+    if (hitched_ || !TowedBy || !Car) return false;
+    hitched_ = true;
+    if (auto* lead = dynamic_cast<TrailerScript*>(TowedBy.Get())) lead->Hitch();
+    hy::GameObject* towBody = TowedBy->Car.Get();
+    hy::GameObject* marker = towBody ? towBody->FindChild(kHitchMarker) : nullptr;
+    auto* joint = Car->GetComponent<hy::HingeJoint>();
+    auto* towRb = towBody ? towBody->GetComponent<hy::Rigidbody>() : nullptr;
+    if (!marker || !joint || !towRb) {
+        hy::Log::Warn("trailer '" + gameObject()->name() + "': '" + TowedBy->gameObject()->name() +
+                      "' has no hitch to tow it by");
+        return false;
+    }
+    // Move the whole trailer (every part is a child of its root) so that the drawbar's
+    // eye meets the hitch, then couple it there.
+    const hy::Vec2 eye = Car->transform().TransformPoint(joint->anchor);
+    const hy::Vec2 hitch = marker->transform().Position().xy();
+    hy::Transform& root = transform();
+    const hy::Vec3 p = root.Position();
+    root.SetPosition(hy::Vec3(p.x + hitch.x - eye.x, p.y + hitch.y - eye.y, p.z));
+    joint->connectedBody = towRb;
+    joint->autoConfigureConnectedAnchor = true;
+    joint->MarkDirty();
+    joint->SetEnabled(true);
+    return true;
+}
 
 void TrailerScript::OnFrame() { FollowWheel(RimFrontWheel, 0); }
 

@@ -1,9 +1,12 @@
 // The trailer (Id 27): a towed vehicle with a load area and no drive of its own, and
 // its back door, which latches once it swings to its closed end.
 //
-// A trailer hitches to a tractor or a truck through the hinge joint on its body (the
-// prefab's "Body" HingeJoint, off until a scene switches it on and names the towing
-// body as its connectedBody).
+// A trailer hitches to a tractor, a truck or another trailer through the hinge joint on
+// its body, whose anchor is the drawbar's eye. A scene names the towing vehicle in
+// `TowedBy`; before the first frame the trailer moves so that its eye sits on the
+// towing body's "Hitch" marker (every towing prefab has one, the trailer at its rear)
+// and switches the hinge on. A scene may instead switch the hinge on itself and name the
+// connected body, as older scenes do.
 #pragma once
 #include <cstdint>
 
@@ -22,15 +25,28 @@ class TrailerScript final : public BaseCarScript {
 public:
     /// Rim that follows wheel 0 each frame (scene data).
     hy::Ref<hy::GameObject> RimFrontWheel;
+    /// The vehicle (or trailer) that tows this one; none: not hitched by name.
+    hy::Ref<BaseCarScript> TowedBy;
+
+    /// Name of the marker object under a towing body where a drawbar's eye attaches.
+    static constexpr const char* kHitchMarker = "Hitch";
 
     void Describe(hy::Fields& f) override;
     /// Base creation step, then Id 27; no drive constants.
     void OnCreate() override;
-    /// Before the first frame: the body's centre of mass from the CenterOfMass marker.
+    /// Before the first frame: the body's centre of mass from the CenterOfMass marker,
+    /// then the hitch to `TowedBy`.
     void OnStart() override;
+    /// Moves the trailer onto its towing vehicle's hitch and couples it there; a
+    /// trailer towed by a trailer waits for that one to be hitched first. Once only;
+    /// false when `TowedBy` is unset or has no hitch marker.
+    bool Hitch();
     /// A towed vehicle has no per-step work.
     void OnPhysicsStep() override {}
     void OnFrame() override;
+
+private:
+    bool hitched_ = false;
 };
 
 /// On the back door, whose HingeJoint connects it to the trailer body. The door closes

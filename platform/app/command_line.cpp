@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/outside_text.h"
+
 namespace hy {
 namespace {
 
@@ -21,6 +23,7 @@ const Option kOptions[] = {
     {"--headless", Arg::None, &CommandLine::headless},
     {"--touch", Arg::None, &CommandLine::touch},
     {"--fullscreen", Arg::None, &CommandLine::fullscreen},
+    {"--overview", Arg::None, &CommandLine::overview},
     {"--help", Arg::None, &CommandLine::help},
     {"--version", Arg::None, &CommandLine::version},
     {"--scene", Arg::Text, nullptr, &CommandLine::scene},
@@ -43,12 +46,8 @@ const Option* FindOption(std::string_view name) {
     return nullptr;
 }
 
-/// Quotes a value for a message, without letting control characters through.
-std::string Quoted(std::string_view s) {
-    std::string out = "'";
-    for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return out + "'";
-}
+/// Quotes a value for a message: control characters escaped, long values cut.
+std::string Quoted(std::string_view s) { return QuoteForMessage(s); }
 
 }  // namespace
 
@@ -130,6 +129,7 @@ std::string Usage() {
            "  --replay FILE          play the input recorded in FILE (its scene unless --scene)\n"
            "  --record FILE          record this run's input into FILE\n"
            "  --screenshot FILE      save a PNG at the end of the run (after --frames, default 60)\n"
+           "  --overview             show the whole level, no HUD, its areas marked (with --screenshot)\n"
            "  --frames N             end the run after N frames\n"
            "  --max-seconds S        end with 'timeout' after S seconds of run time\n"
            "                         (headless default 600)\n"

@@ -10,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     bool touch = false;
     bool fullscreen = false;
+    bool overview = false;  // the whole level, no HUD, its areas marked (the overview hook)
     bool help = false;
     bool version = false;
     std::string scene;       ///< scene to start in (default: the replay's scene, else "MenuMain")

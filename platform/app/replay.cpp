@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/outside_text.h"
 #include "platform/core/scene_loader.h"
 
 namespace hy {
@@ -147,7 +148,7 @@ bool ParseEventLine(std::string_view line, Replay& out, int64_t& lastFrame, std:
     const std::string_view frameWord = NextWord(rest);
     int64_t frame = 0;
     if (!ParseNumber(frameWord, frame) || frame < 0 || frame > kMaxFrame) {
-        why = "expected a frame number, 'scene' or 'seed', got '" + std::string(frameWord) + "'";
+        why = "expected a frame number, 'scene' or 'seed', got " + QuoteForMessage(frameWord);
         return false;
     }
     if (frame < lastFrame) {
@@ -173,7 +174,7 @@ bool ParseEventLine(std::string_view line, Replay& out, int64_t& lastFrame, std:
     }
     const KindRow* row = RowFor(word);
     if (!row) {
-        why = "unknown event '" + std::string(word) + "'";
+        why = "unknown event " + QuoteForMessage(word);
         return false;
     }
     ReplayEvent e;
@@ -282,7 +283,7 @@ bool Replay::Parse(std::string_view text, const std::string& sourceName, Replay&
             if (w.size() != 2 || w[0] != kHeader) return fail("not a haulyard replay (the first line must be 'haulyard-replay 1')");
             int version = 0;
             if (!ParseNumber(w[1], version) || version != kVersion)
-                return fail("unknown replay version '" + std::string(w[1]) + "' (this build reads version 1)");
+                return fail("unknown replay version " + QuoteForMessage(w[1]) + " (this build reads version 1)");
             sawHeader = true;
             continue;
         }
@@ -298,13 +299,13 @@ bool Replay::Parse(std::string_view text, const std::string& sourceName, Replay&
                 if (sawScene) return fail("a second 'scene' line");
                 // Only names that can name a scene: no control characters, no paths.
                 if (!SceneLoader::IsValidSceneName(w[0]))
-                    return fail("'" + Escape(w[0]) + "' is not a valid scene name");
+                    return fail(QuoteForMessage(w[0]) + " is not a valid scene name");
                 out.scene = std::string(w[0]);
                 sawScene = true;
             } else {
                 uint64_t seed = 0;
                 if (out.seed) return fail("a second 'seed' line");
-                if (!ParseNumber(w[0], seed)) return fail("seed expects a whole number, got '" + std::string(w[0]) + "'");
+                if (!ParseNumber(w[0], seed)) return fail("seed expects a whole number, got " + QuoteForMessage(w[0]));
                 out.seed = seed;
             }
             continue;
@@ -322,12 +323,12 @@ bool Replay::Parse(std::string_view text, const std::string& sourceName, Replay&
 bool Replay::ReadFile(const std::string& path, Replay& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot open the replay";
+        error = EscapeForMessage(path, kMaxProblemBytes) + ": cannot open the replay";
         return false;
     }
     std::ostringstream buf;
     buf << in.rdbuf();
-    return Parse(buf.str(), path, out, error);
+    return Parse(buf.str(), EscapeForMessage(path, kMaxProblemBytes), out, error);
 }
 
 bool Replay::WriteFile(const std::string& path, std::string& error) const {
@@ -335,7 +336,7 @@ bool Replay::WriteFile(const std::string& path, std::string& error) const {
     if (out) out << ToText();
     if (out) out.flush();
     if (!out) {
-        error = path + ": cannot write the recording";
+        error = EscapeForMessage(path, kMaxProblemBytes) + ": cannot write the recording";
         return false;
     }
     return true;

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,16 +16,24 @@
 #include "platform/app/replay.h"
 #include "platform/app/settings.h"
 #include "platform/app/time.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/core/outside_text.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/sdl_backend.h"
+#include "platform/render/sprite.h"
 
 namespace hy {
 namespace {
+
+std::function<void(Scene&)>& OverviewHookRef() {
+    static std::function<void(Scene&)> hook;
+    return hook;
+}
 
 namespace fs = std::filesystem;
 
@@ -34,16 +44,13 @@ constexpr int kDefaultFrameRate = 60;
 constexpr const char* kDefaultScene = "MenuMain";
 
 int ExitWithMessage(const std::string& message) {
-    std::fprintf(stderr, "haulyard: %s\n", message.c_str());
+    // The pieces of input in it are escaped already; this catches any path that is not.
+    std::fprintf(stderr, "haulyard: %s\n", EscapeForMessage(message, 4096).c_str());
     return 2;
 }
 
-/// Text from outside (names, reasons) made safe for one terminal line.
-std::string OneLine(std::string_view s) {
-    std::string out;
-    for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? ' ' : c;
-    return out;
-}
+/// Text from outside (names, reasons) made safe for one terminal line, and short.
+std::string OneLine(std::string_view s) { return EscapeForMessage(s, kMaxProblemBytes); }
 
 std::string ExecutableDir() {
     char buf[4096];
@@ -52,19 +59,30 @@ std::string ExecutableDir() {
     return fs::path(std::string(buf, static_cast<size_t>(n))).parent_path().string();
 }
 
-/// --data, else ./data, else the data folder next to the program, else the source tree's.
+/// --data; else, for an installed program, the data installed beside it (share/haulyard
+/// next to its bin/), whatever the current folder; else ./data, the data folder next to
+/// the program, the source tree's.
 bool FindDataRoot(const CommandLine& cl, std::string& root, std::string& error) {
     std::error_code ec;
     if (!cl.data.empty()) {
         if (!fs::is_directory(cl.data, ec)) {
-            error = "data folder '" + OneLine(cl.data) + "' does not exist";
+            error = "data folder " + QuoteForMessage(cl.data, kMaxProblemBytes) + " does not exist";
             return false;
         }
         root = cl.data;
         return true;
     }
-    std::vector<std::string> candidates = {"data"};
     const std::string exeDir = ExecutableDir();
+#ifdef HAULYARD_INSTALLED_DATA
+    if (!exeDir.empty()) {
+        const fs::path installed = (fs::path(exeDir) / HAULYARD_INSTALLED_DATA).lexically_normal();
+        if (fs::is_regular_file(installed / "settings.json", ec)) {
+            root = installed.string();
+            return true;
+        }
+    }
+#endif
+    std::vector<std::string> candidates = {"data"};
     if (!exeDir.empty()) {
         candidates.push_back((fs::path(exeDir) / ".." / "data").lexically_normal().string());
         candidates.push_back((fs::path(exeDir) / "data").string());
@@ -111,7 +129,7 @@ void ApplyLayers() {
 
 /// Checks the name before anything is built, so the message says what is wrong.
 bool CheckScene(const std::string& name, std::string& error) {
-    const std::string prefix = "cannot load scene '" + OneLine(name) + "': ";
+    const std::string prefix = "cannot load scene " + QuoteForMessage(name) + ": ";
     if (!SceneLoader::IsValidSceneName(name)) {
         error = prefix + "not a valid scene name (letters, digits, '-', '_' and '.', not starting with '.')";
         return false;
@@ -135,7 +153,15 @@ int Run(const CommandLine& cl) {
     std::string root;
     if (!FindDataRoot(cl, root, error)) return ExitWithMessage(error);
     SceneLoader::SetDataRoot(root);
+    Log::Info("data folder " + OneLine(root));
     if (!Settings::Load(SceneLoader::DataRoot() + "/settings.json", error)) return ExitWithMessage(error);
+    // Sprites are read at start-up, with or without a window, so bad sprite data is
+    // refused like any other bad data; scenes may then name only sprites that exist.
+    if (const auto& problems = SpriteLibrary::Problems(); !problems.empty())
+        return ExitWithMessage("the sprites in " + OneLine(SceneLoader::DataRoot()) + "/sprites have " +
+                               std::to_string(problems.size()) + " problem(s), listed above");
+    SceneLoader::SetSpriteCheck(SpriteLibrary::Has, SceneLoader::DataRoot() + "/sprites");
+    SceneLoader::SetSoundCheck(Audio::CheckClip);
     ApplyLayers();
     Prefs::Open(cl.prefs);
 
@@ -169,9 +195,27 @@ int Run(const CommandLine& cl) {
         App app;
         app.SetBackend(std::move(backend));
         Backend& host = app.backend();
-        if (!app.EnterScene(sceneName, error))
-            return ExitWithMessage("cannot load scene '" + OneLine(sceneName) + "': " + error);
-        app.onSceneEntered = [](Scene& s) { Log::Info("scene " + s.name()); };
+        // The time limit covers loading too: scenes that fan out could load for ever.
+        const double maxSeconds = cl.maxSeconds > 0 ? cl.maxSeconds : cl.headless ? kHeadlessMaxSeconds : 0.0;
+        SceneLoader::SetTimeLimit(maxSeconds);
+        SceneLoader::TakeLoadSeconds();
+        if (!app.EnterScene(sceneName, error)) {
+            if (SceneLoader::LastLoadTimedOut()) {
+                Log::Error(error);
+                std::printf("timeout %s\n", OneLine(sceneName).c_str());
+                std::fflush(stdout);
+                return 1;
+            }
+            return ExitWithMessage("cannot load scene " + QuoteForMessage(sceneName) + ": " + error);
+        }
+        // --overview: the game marks up every scene it enters (the hook main sets).
+        const std::function<void(Scene&)> overview = cl.overview ? OverviewHookRef() : nullptr;
+        if (cl.overview && !overview) return ExitWithMessage("--overview: this program has no overview");
+        if (overview) overview(*app.scene());
+        app.onSceneEntered = [overview](Scene& s) {
+            Log::Info("scene " + s.name());
+            if (overview) overview(s);
+        };
 
         if (replay) {
             const bool headless = cl.headless;
@@ -198,9 +242,10 @@ int Run(const CommandLine& cl) {
         // Headless runs and replays are scripted: their first result ends them. A player
         // in a window plays on from level to level.
         const bool endsOnResult = cl.headless || replay.has_value();
-        const double maxSeconds = cl.maxSeconds > 0 ? cl.maxSeconds : cl.headless ? kHeadlessMaxSeconds : 0.0;
         const int frameLimit = cl.frames > 0 ? cl.frames : !cl.screenshot.empty() ? kScreenshotFrames : 0;
-        double runTime = 0.0;
+        // A virtual clock (headless, replays) does not see the time a load takes.
+        const bool virtualClock = cl.headless || replay.has_value();
+        double runTime = virtualClock ? SceneLoader::TakeLoadSeconds() : 0.0;
         int frames = 0;
         bool timedOut = false;
         double last = host.NowSeconds() - 1.0 / kDefaultFrameRate;
@@ -213,8 +258,14 @@ int Run(const CommandLine& cl) {
                 dt = static_cast<float>(frameStart - last);
             }
             last = frameStart;
+            if (maxSeconds > 0) SceneLoader::SetTimeLimit(std::max(maxSeconds - runTime, 1e-6));
             app.RunFrame(dt);
             runTime += Time::unscaledDeltaTime;
+            if (virtualClock) runTime += SceneLoader::TakeLoadSeconds();
+            if (SceneLoader::LastLoadTimedOut()) {
+                timedOut = true;
+                break;
+            }
             ++frames;
             const RunResult::Kind kind = app.result().kind;
             if (kind == RunResult::Kind::Quit || (kind != RunResult::Kind::None && endsOnResult)) break;
@@ -238,7 +289,7 @@ int Run(const CommandLine& cl) {
         }
 
         if (!cl.screenshot.empty() && !host.SaveScreenshot(cl.screenshot, error))
-            return ExitWithMessage("cannot save the screenshot " + cl.screenshot + ": " + error);
+            return ExitWithMessage("cannot save the screenshot " + OneLine(cl.screenshot) + ": " + error);
         if (!cl.record.empty() && !recording.WriteFile(cl.record, error)) return ExitWithMessage(error);
 
         resultLine = ResultLine(app.result(), exitCode);
@@ -254,6 +305,8 @@ int Run(const CommandLine& cl) {
 }
 
 }  // namespace
+
+void SetOverviewHook(std::function<void(Scene&)> hook) { OverviewHookRef() = std::move(hook); }
 
 int RunMain(int argc, char** argv) {
     std::vector<std::string> args;

@@ -16,8 +16,15 @@
 // a scene that cannot be loaded, a window that cannot be opened or a screenshot that
 // cannot be saved exit 2 with a message on stderr.
 #pragma once
+#include <functional>
 
 namespace hy {
+
+class Scene;
+
+/// What --overview does with each scene entered (the game frames the whole level and marks
+/// its areas); without a hook --overview is an error.
+void SetOverviewHook(std::function<void(Scene&)> hook);
 
 /// Runs the program; returns the process exit code. Game components must already be
 /// registered (main does it); platform components are registered here.

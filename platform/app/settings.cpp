@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/outside_text.h"
 #include "platform/physics/physics.h"
 
 namespace hy {
@@ -77,7 +78,7 @@ bool Parse(const nlohmann::json& doc, Data& out, std::string& why) {
         }
         const std::string name = layers[i].get<std::string>();
         if (std::find(out.layers.begin(), out.layers.end(), name) != out.layers.end()) {
-            why = at + "layer '" + name + "' is listed twice";
+            why = at + "layer " + QuoteForMessage(name) + " is listed twice";
             return false;
         }
         out.layers.push_back(name);
@@ -104,7 +105,7 @@ bool Parse(const nlohmann::json& doc, Data& out, std::string& why) {
                 auto it = n.is_string() ? std::find(out.layers.begin(), out.layers.end(), n.get<std::string>())
                                         : out.layers.end();
                 if (it == out.layers.end()) {
-                    why = at + "[" + std::to_string(k) + "]: unknown layer " + n.dump();
+                    why = at + "[" + std::to_string(k) + "]: unknown layer " + JsonBrief(n);
                     return false;
                 }
                 index[k] = static_cast<int>(it - out.layers.begin());
@@ -115,16 +116,16 @@ bool Parse(const nlohmann::json& doc, Data& out, std::string& why) {
     for (const auto& [key, value] : doc.items()) {
         if (key == "layers" || key == "noCollision") continue;
         if (!value.is_string()) {
-            why = key + ": expected a string";
+            why = EscapeForMessage(key) + ": expected a string";
             return false;
         }
         const std::string s = value.get<std::string>();
         if (EndsWith(key, "Url") && !IsSafeUrl(s)) {
-            why = key + ": not an https:// or market:// address: " + value.dump();
+            why = EscapeForMessage(key) + ": not an https:// or market:// address: " + JsonBrief(value);
             return false;
         }
         if (key == "packageId" && !IsPackageId(s)) {
-            why = key + ": not a package identifier (letters, digits, '_' and '.'): " + value.dump();
+            why = key + ": not a package identifier (letters, digits, '_' and '.'): " + JsonBrief(value);
             return false;
         }
         out.strings.emplace(key, s);
@@ -141,14 +142,21 @@ bool Parse(const nlohmann::json& doc, Data& out, std::string& why) {
 }  // namespace
 
 bool Settings::LoadFromText(std::string_view text, const std::string& sourceName, std::string& error) {
+    if (size_t at = 0; !JsonNestingWithin(text, kMaxJsonDepth, at)) {
+        error = sourceName + ": " + TextPosition(text, at) + ": lists and objects nest more than " +
+                std::to_string(kMaxJsonDepth) + " levels deep";
+        return false;
+    }
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message carries the line and column.
+    } catch (const nlohmann::json::exception& e) {
+        // The library's message carries the line and column; a number beyond a double's
+        // range ("1e400") comes as out_of_range rather than a parse error.
         std::string what = e.what();
         const size_t cut = what.find("] ");
-        error = sourceName + ": not valid JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2));
+        error = sourceName + ": not valid JSON: " +
+                EscapeForMessage(cut == std::string::npos ? what : what.substr(cut + 2), kMaxProblemBytes);
         return false;
     }
     Data data;

@@ -4,8 +4,17 @@
 
 #include "platform/audio/audio_engine.h"
 #include "platform/core/log.h"
+#include "platform/core/outside_text.h"
 
 namespace hy {
+
+void Audio::CheckClip(std::string_view name, const std::string& where) {
+    if (name.empty() || audio::FindClip(name)) return;
+    static std::set<std::string, std::less<>> reported;
+    if (!reported.emplace(name).second) return;
+    Log::Warn(where + ": unknown sound " + QuoteForMessage(name) +
+              " (engine, hit, explosion, click, music); it plays silently");
+}
 
 AudioSource::~AudioSource() { Stop(); }
 
@@ -28,9 +37,7 @@ void AudioSource::Play() {
     if (clip.Empty()) return;
     if (!clip.clip || clip.clip->name != clip.name) clip.clip = audio::FindClip(clip.name);
     if (!clip.clip) {
-        static std::set<std::string> reported;
-        if (reported.insert(clip.name).second)
-            Log::Warn("unknown sound clip '" + clip.name + "' (engine, hit, explosion, click, music)");
+        Audio::CheckClip(clip.name, "AudioSource on object " + QuoteForMessage(gameObject()->name()));
         return;
     }
     voice_ = audio::Play(clip.clip, volume, pitch, loop);

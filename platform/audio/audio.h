@@ -1,6 +1,7 @@
 // Sound: audio sources playing synthesized clips, and the music loop.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/core/object.h"
 
@@ -39,6 +40,9 @@ struct Audio {
     /// wait for the resume.
     static void SetPaused(bool paused);
     static bool Paused();
+    /// Warns once per name, with `where`, of a sound that does not exist; such a
+    /// source plays silently.
+    static void CheckClip(std::string_view name, const std::string& where);
 };
 
 }  // namespace hy

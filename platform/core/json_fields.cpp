@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/object.h"
+#include "platform/core/outside_text.h"
 
 namespace hy::loader {
 
@@ -12,23 +13,7 @@ namespace hy::loader {
 
 namespace {
 // Control characters escaped and long texts cut, so data never garbles a log line.
-std::string Clean(std::string_view text) {
-    constexpr size_t kMax = 80;
-    std::string out;
-    for (size_t i = 0; i < text.size() && i < kMax; ++i) {
-        const unsigned char ch = static_cast<unsigned char>(text[i]);
-        if (ch < 0x20 || ch == 0x7f) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    if (text.size() > kMax) out += "...";
-    return out;
-}
+std::string Clean(std::string_view text) { return EscapeForMessage(text); }
 }  // namespace
 
 std::string Quote(std::string_view text) { return "'" + Clean(text) + "'"; }
@@ -134,6 +119,13 @@ void PendingRefs::Add(PendingRef ref) {
         items_[it->second] = std::move(ref);
 }
 
+// Names of sprites and sounds ------------------------------------------------------
+
+NameChecks& Checks() {
+    static NameChecks checks;
+    return checks;
+}
+
 // Visitors ------------------------------------------------------------------------
 
 namespace {
@@ -234,12 +226,14 @@ public:
         if (const Json* j = Get(n)) {
             if (!j->is_string() && !j->is_null()) Bad(n, "a sprite name or null");
             v = SpriteRef{j->is_null() ? std::string() : j->get<std::string>()};
+            CheckSprite(n, v.name, "");
         }
     }
     void Field(const char* n, AudioRef& v) override {
         if (const Json* j = Get(n)) {
             if (!j->is_string() && !j->is_null()) Bad(n, "a sound name or null");
             v = AudioRef{j->is_null() ? std::string() : j->get<std::string>()};
+            if (!v.name.empty() && Checks().sound) Checks().sound(v.name, where_.file + ": " + where_.PathText() + ": " + Named(n));
         }
     }
     void Field(const char* n, BoundHandler& v) override {
@@ -282,6 +276,8 @@ public:
             out = SpriteRef{j.get<std::string>()};
             return true;
         });
+        if (Get(n))
+            for (size_t i = 0; i < v.size(); ++i) CheckSprite(n, v[i].name, "entry " + std::to_string(i) + " of ");
     }
     void Field(const char* n, std::vector<Ref<GameObject>>& v) override {
         if (const Json* j = Get(n)) {
@@ -321,6 +317,11 @@ private:
     }
     [[noreturn]] void Bad(const char* name, const std::string& what) const {
         where_.Fail(Named(name) + " must be " + what);
+    }
+    void CheckSprite(const char* n, const std::string& name, const std::string& entry) const {
+        if (name.empty() || !Checks().sprite || Checks().sprite(name)) return;
+        where_.Fail(entry + Named(n) + ": unknown sprite " + Quote(name) + " (not in any file of " +
+                    Checks().spriteFolder + ")");
     }
     template <class T, class ReadFn>
     void List(const char* n, std::vector<T>& v, const char* plural, const char* single, ReadFn read) {

@@ -88,6 +88,17 @@ private:
     std::map<std::pair<const Component*, std::string>, size_t> index_;
 };
 
+/// How sprite and sound names met in fields are checked (the program sets these at
+/// start-up, once it has the sprite library and the sounds; unset: any name goes).
+/// An unknown sprite fails the load; `sound` is told of every sound name and where it
+/// was met, and warns of one it does not know (the game plays on without it).
+struct NameChecks {
+    std::function<bool(std::string_view name)> sprite;
+    std::string spriteFolder;
+    std::function<void(std::string_view name, const std::string& where)> sound;
+};
+NameChecks& Checks();
+
 /// Applies the fields of one JSON object (a component entry or an override block) to
 /// `c`. `skipKeys` are keys that are not fields ("type"). Throws LoadError.
 void ApplyFields(Component& c, const Json& fields, const Where& where, const PrefabScope* scope,

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kMaxObjectDepth = 64;    // children and prefab nesting together
 constexpr size_t kMaxIncludeDepth = 16;
+// Objects, includes and prefab instances one load may build: includes and prefabs
+// that use each other several times fan out, and would otherwise build without end.
+constexpr size_t kMaxPieces = 20000;
+constexpr size_t kDeadlineCheckEvery = 64;
 
 constexpr std::string_view kObjectKeys[] = {"name",  "tag",        "layer",      "active",  "position",
                                             "rotation", "scale", "persistent", "components", "children"};
@@ -47,6 +51,17 @@ std::pair<std::string_view, std::string_view> SplitHead(std::string_view path) {
 }
 
 }  // namespace
+
+// Budget --------------------------------------------------------------------------
+
+void Builder::CountPiece(const Where& w) {
+    ++pieces_;
+    if (pieces_ > kMaxPieces)
+        w.Fail("the scene builds more than " + std::to_string(kMaxPieces) +
+               " objects, includes and prefab instances (do includes or prefabs use each other many times?)");
+    if (pieces_ % kDeadlineCheckEvery == 0 && LoadDeadlinePassed())
+        w.Fail("loading ran past the time limit");
+}
 
 // Headers -------------------------------------------------------------------------
 
@@ -131,6 +146,7 @@ void Builder::BuildChildren(const Json& e, const Where& w, GameObject* parent, c
 }
 
 GameObject* Builder::CreateObject(const Header& h, const Where& w, GameObject* parent, const PrefabScope* scope) {
+    CountPiece(w);
     if (h.persistent.value_or(false) && parent) w.Fail("'persistent' is only for root objects");
     GameObject* obj = scene_.CreateObject(h.name.value_or("GameObject"), parent);
     if (!parent && !firstRoot_) firstRoot_ = obj;
@@ -194,6 +210,7 @@ GameObject* Builder::BuildPrefab(const std::string& prefab, const Where& at, Gam
                                  const PrefabScope* outer, int depth, const Header& overlay) {
     if (std::find(prefabStack_.begin(), prefabStack_.end(), prefab) != prefabStack_.end())
         at.Fail("prefab cycle: " + Chain(prefabStack_, prefab));
+    CountPiece(at);
     const std::string path = PrefabPath(prefab);
     std::shared_ptr<const Json> doc = ReadJsonFile(path);
     if (!doc) {
@@ -227,6 +244,7 @@ void Builder::BuildComponent(GameObject& obj, const Json& c, const Where& w, con
     if (!made) w.Fail("unknown component type " + Quote(typeName));
     Component* comp = obj.AttachComponent(std::move(made));
     ApplyFields(*comp, c, w, scope, refs_, {"type"});
+    if (dynamic_cast<Collider*>(comp) || dynamic_cast<Joint*>(comp)) geometryChecks_.push_back({comp, w});
 }
 
 // Overrides -----------------------------------------------------------------------
@@ -289,6 +307,7 @@ void Builder::BuildScene(std::shared_ptr<const Json> doc, const std::string& fil
                 ew.Fail("include cycle: " + Chain(includeStack_, name));
             if (includeStack_.size() >= kMaxIncludeDepth)
                 ew.Fail("includes nest more than " + std::to_string(kMaxIncludeDepth) + " levels deep");
+            CountPiece(ew);
             const std::string path = ScenePath(name);
             std::shared_ptr<const Json> included = ReadJsonFile(path);
             if (!included) ew.Fail("scene " + Quote(name) + " not found");
@@ -322,6 +341,20 @@ GameObject* Builder::BuildPrefabRoot(const std::string& prefabName, std::optiona
 void Builder::Finish() {
     for (const SceneSet& s : sceneSets_) ApplySceneSet(*s.set, s.where);
     ResolveAll();
+    CheckGeometry();
+}
+
+void Builder::CheckGeometry() const {
+    // Once every override and transform is in place: shapes and anchors scale with
+    // their objects, so a field that is fine alone can be out of range on its body.
+    for (const GeometryCheck& g : geometryChecks_) {
+        std::string problem;
+        if (auto* collider = dynamic_cast<const Collider*>(g.component)) problem = collider->GeometryProblem();
+        else if (auto* joint = dynamic_cast<const Joint*>(g.component)) problem = joint->GeometryProblem();
+        if (!problem.empty())
+            g.where.Fail(std::string(g.component->TypeName()) + " on object " + Quote(g.component->gameObject()->name()) +
+                         ": " + problem);
+    }
 }
 
 // References ----------------------------------------------------------------------

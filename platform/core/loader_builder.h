@@ -16,6 +16,9 @@
 
 namespace hy::loader {
 
+/// True once the time limit set with SceneLoader::SetTimeLimit has passed.
+bool LoadDeadlinePassed();
+
 class Builder {
 public:
     explicit Builder(Scene& scene) : scene_(scene) {}
@@ -68,7 +71,13 @@ private:
     void ApplySet(const Json& set, const Where& w, GameObject* root);
     void ApplySceneSet(const Json& set, const Where& w);
 
+    /// Counts one object, include or prefab instance against the load's budget and
+    /// checks the time limit now and then.
+    void CountPiece(const Where& w);
+
     void ResolveAll();
+    /// Refuses colliders and joints whose geometry Box2D cannot take.
+    void CheckGeometry() const;
     void Resolve(PendingRef& r);
     GameObject* FindObject(std::string_view path, const PrefabScope* scope) const;
     GameObject* FindInScene(std::string_view path) const;
@@ -89,6 +98,12 @@ private:
     };
     std::vector<SceneSet> sceneSets_;
     std::vector<std::shared_ptr<const Json>> docs_;  // keeps the documents sceneSets_ points into
+    struct GeometryCheck {
+        const Component* component;
+        Where where;
+    };
+    std::vector<GeometryCheck> geometryChecks_;
+    size_t pieces_ = 0;
     GameObject* firstRoot_ = nullptr;
     bool holdRootInactive_ = false;
     bool heldRootActive_ = true;

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/outside_text.h"
 #include "platform/core/scene_loader.h"
 
 namespace hy::loader {
@@ -43,7 +44,7 @@ std::string ParseProblem(const nlohmann::json::parse_error& e, std::string_view 
     std::string what = e.what();
     const std::string marker = "parse error at ";
     const size_t at = what.find(marker);
-    if (at != std::string::npos) return what.substr(at + marker.size());
+    if (at != std::string::npos) return EscapeForMessage(what.substr(at + marker.size()), kMaxProblemBytes);
     const size_t bracket = what.find("] ");
     if (bracket != std::string::npos) what = what.substr(bracket + 2);
     size_t line = 1, column = 0;
@@ -56,7 +57,8 @@ std::string ParseProblem(const nlohmann::json::parse_error& e, std::string_view 
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+           EscapeForMessage(what, kMaxProblemBytes);
 }
 
 struct CachedFile {
@@ -74,6 +76,10 @@ constexpr uintmax_t kMaxFileBytes = 16u << 20;
 }  // namespace
 
 std::shared_ptr<const Json> ParseJson(std::string_view text, const std::string& file) {
+    // Checked before parsing: every later walk over the document recurses a level at a time.
+    if (size_t at = 0; !JsonNestingWithin(text, kMaxJsonDepth, at))
+        throw LoadError(file + ": " + TextPosition(text, at) + ": lists and objects nest more than " +
+                        std::to_string(kMaxJsonDepth) + " levels deep");
     try {
         return std::make_shared<const Json>(Json::parse(text.begin(), text.end()));
     } catch (const nlohmann::json::parse_error& e) {
@@ -83,7 +89,7 @@ std::shared_ptr<const Json> ParseJson(std::string_view text, const std::string& 
         std::string what = e.what();
         const size_t bracket = what.find("] ");
         if (bracket != std::string::npos) what = what.substr(bracket + 2);
-        throw LoadError(file + ": " + what);
+        throw LoadError(file + ": " + EscapeForMessage(what, kMaxProblemBytes));
     }
 }
 

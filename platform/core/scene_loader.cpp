@@ -1,17 +1,77 @@
 #include "platform/core/scene_loader.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/loader_builder.h"
 #include "platform/core/loader_files.h"
 
 namespace hy {
 namespace {
+using Clock = std::chrono::steady_clock;
+
 std::string& Root() {
     static std::string root = "data";
     return root;
 }
+
+struct LoadClock {
+    std::optional<Clock::time_point> deadline;
+    bool timedOut = false;
+    double seconds = 0.0;  // spent loading, not yet taken
+};
+
+LoadClock& Timing() {
+    static LoadClock clock;
+    return clock;
+}
+
+/// Times one load into LoadClock::seconds and clears the time-out flag at its start.
+class LoadTimer {
+public:
+    LoadTimer() : start_(Clock::now()) { Timing().timedOut = false; }
+    ~LoadTimer() { Timing().seconds += std::chrono::duration<double>(Clock::now() - start_).count(); }
+    LoadTimer(const LoadTimer&) = delete;
+    LoadTimer& operator=(const LoadTimer&) = delete;
+
+private:
+    Clock::time_point start_;
+};
 }  // namespace
+
+namespace loader {
+bool LoadDeadlinePassed() {
+    LoadClock& c = Timing();
+    if (c.deadline && Clock::now() >= *c.deadline) c.timedOut = true;
+    return c.timedOut;
+}
+}  // namespace loader
+
+void SceneLoader::SetTimeLimit(double seconds) {
+    LoadClock& c = Timing();
+    if (seconds > 0)
+        c.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    else
+        c.deadline.reset();
+}
+
+void SceneLoader::SetSpriteCheck(std::function<bool(std::string_view)> known, std::string folder) {
+    loader::Checks().sprite = std::move(known);
+    loader::Checks().spriteFolder = std::move(folder);
+}
+
+void SceneLoader::SetSoundCheck(std::function<void(std::string_view, const std::string&)> check) {
+    loader::Checks().sound = std::move(check);
+}
+
+bool SceneLoader::LastLoadTimedOut() { return Timing().timedOut; }
+
+double SceneLoader::TakeLoadSeconds() {
+    const double s = Timing().seconds;
+    Timing().seconds = 0.0;
+    return s;
+}
 
 void SceneLoader::SetDataRoot(std::string root) {
     while (root.size() > 1 && root.back() == '/') root.pop_back();
@@ -53,6 +113,7 @@ std::unique_ptr<Scene> SceneLoader::Load(std::string_view sceneName, std::string
         error = loader::Quote(sceneName) + " is not a valid scene name";
         return nullptr;
     }
+    const LoadTimer timer;
     const std::string name(sceneName);
     const std::string file = loader::ScenePath(name);
     try {
@@ -70,6 +131,7 @@ std::unique_ptr<Scene> SceneLoader::Load(std::string_view sceneName, std::string
 
 std::unique_ptr<Scene> SceneLoader::LoadFromText(std::string_view jsonText, std::string_view sourceName,
                                                  std::string& error) {
+    const LoadTimer timer;
     const std::string file(sourceName);
     try {
         return Build(loader::ParseJson(jsonText, file), file, loader::StemOf(sourceName), error);
@@ -85,6 +147,7 @@ GameObject* SceneLoader::Instantiate(Scene& scene, std::string_view prefabName, 
         error = loader::Quote(prefabName) + " is not a valid prefab name";
         return nullptr;
     }
+    const LoadTimer timer;
     loader::Builder builder(scene);
     GameObject* root = nullptr;
     bool wantActive = true;

@@ -6,6 +6,7 @@ target_sources(platform PRIVATE
   core/loader_files.cpp
   core/log.cpp
   core/object.cpp
+  core/outside_text.cpp
   core/registry.cpp
   core/scene.cpp
   core/scene_loader.cpp

@@ -16,6 +16,19 @@ void Input::SetKeyBinding(std::string_view name, std::string_view physical) {
     if (name != physical) bindings_.emplace_back(name, physical);
 }
 
+void Input::SetControllerBinding(std::string_view button, std::string_view key) {
+    std::erase_if(controllerBindings_, [&](const auto& b) { return b.first == button; });
+    controllerBindings_.emplace_back(button, key);
+}
+
+std::string Input::ControllerKey(std::string_view button) {
+    for (const auto& [from, to] : controllerBindings_)
+        if (from == button) return to;
+    for (const ControllerButtonKey& d : kDefaultControllerLayout)
+        if (button == d.button) return d.key;
+    return "";
+}
+
 bool Input::GetKey(std::string_view name) {
     name = Bound(name);
     return std::find(held_.begin(), held_.end(), name) != held_.end();

@@ -52,6 +52,32 @@ public:
     static void SetKeyBinding(std::string_view name, std::string_view physical);
     /// Every name reads its own key again.
     static void ClearKeyBindings() { bindings_.clear(); }
+    /// The physical key that a read of `name` looks at: its binding, else `name` itself.
+    /// Other sources that stand for a key (a controller) press this one.
+    static std::string_view PhysicalKey(std::string_view name) { return Bound(name); }
+
+    /// Controller buttons, by SDL's names ("a", "b", "x", "y", "back", "start",
+    /// "leftshoulder", "rightshoulder", "leftstick", "rightstick", "dpup", "dpdown",
+    /// "dpleft", "dpright"): the key name each one holds. A button without a binding
+    /// holds its key in kDefaultControllerLayout; one bound to "" holds nothing.
+    static void SetControllerBinding(std::string_view button, std::string_view key);
+    /// Every button back on the default layout.
+    static void ClearControllerBindings() { controllerBindings_.clear(); }
+    /// The key name that `button` holds now ("" for none).
+    static std::string ControllerKey(std::string_view button);
+    struct ControllerButtonKey {
+        const char* button;
+        const char* key;
+    };
+    /// The default layout: the d-pad drives ("a"/"d") and works the arm ("w"/"s"), A
+    /// grabs, B is the handbrake, X, Y and the shoulders choose vehicles 1 to 4, Start
+    /// pauses. The left stick drives and works the arm, the right stick the second arm
+    /// and the tool (the arrow keys); sticks are not rebound.
+    static constexpr ControllerButtonKey kDefaultControllerLayout[] = {
+        {"dpleft", "a"}, {"dpright", "d"}, {"dpup", "w"}, {"dpdown", "s"},
+        {"a", "space"}, {"b", "h"}, {"x", "1"}, {"y", "2"},
+        {"leftshoulder", "3"}, {"rightshoulder", "4"}, {"start", "escape"},
+    };
 
     // Engine side ----------------------------------------------------------
     /// Clears the per-frame edges (GetKeyDown, PrimaryPointerWentDown).
@@ -68,6 +94,7 @@ private:
     // The key that a read of `name` looks at.
     static std::string_view Bound(std::string_view name);
     static inline std::vector<std::pair<std::string, std::string>> bindings_;
+    static inline std::vector<std::pair<std::string, std::string>> controllerBindings_;
     static inline std::vector<std::string> held_;
     static inline std::vector<std::string> downThisFrame_;
     static inline std::vector<int> pointersDown_;

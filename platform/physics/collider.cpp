@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -99,11 +100,45 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> p) {
     return tris;
 }
 
+
+/// Area of a polygon in double, so a huge one does not overflow to infinity.
+double AreaOf(const std::vector<Vec2>& p) {
+    double area = 0.0;
+    for (size_t i = 0, n = p.size(); i < n; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % n];
+        area += double(a.x) * b.y - double(a.y) * b.x;
+    }
+    return 0.5 * std::fabs(area);
+}
+
+/// The mass and turning inertia Box2D will work out from `density` over this area
+/// must stay floats.
+std::string MassProblem(float density, bool isTrigger, double area, double reach) {
+    if (isTrigger || !Finite(density) || density <= 0.0f) return "";
+    const double mass = double(density) * area;
+    if (mass * (1.0 + reach * reach) < 1e30) return "";
+    return "field 'density' " + Number(density) + " over an area of " + Number(area) +
+           " m^2 gives a mass Box2D cannot hold";
+}
+
+/// The body-space points of a shape: each within reach, else the problem.
+std::string PointsProblem(const std::vector<Vec2>& mapped, const char* field) {
+    for (Vec2 p : mapped)
+        if (!WithinReach(p)) return std::string("field '") + field + "': the point " + PointText(p) + BeyondReach();
+    return "";
+}
+
+double ReachOf(const std::vector<Vec2>& pts) {
+    double r = 0.0;
+    for (Vec2 p : pts) r = std::max(r, std::hypot(double(p.x), double(p.y)));
+    return r;
+}
+
 /// Adds one convex polygon given in body space, if Box2D can take it.
 bool AddPolygon(std::vector<std::unique_ptr<b2Shape>>& out, const std::vector<Vec2>& pts) {
     if (pts.size() < 3 || pts.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
     for (Vec2 p : pts)
-        if (!Finite(p)) return false;
+        if (!WithinReach(p)) return false;
     // Box2D welds points closer than half the linear slop; it needs three after that.
     std::vector<Vec2> welded = DropClosePoints(pts, b2_linearSlop, true);
     if (welded.size() < 3 || std::fabs(SignedArea(welded)) < kMinPolygonArea) return false;
@@ -117,6 +152,23 @@ bool AddPolygon(std::vector<std::unique_ptr<b2Shape>>& out, const std::vector<Ve
 }
 
 }  // namespace
+
+Collider::ShapeFrame PlannedFrame(const GameObject* obj) {
+    for (const GameObject* o = obj; o; o = o->parent()) {
+        const Rigidbody* rb = o->rigidbody() ? o->rigidbody() : o->GetComponent<Rigidbody>();
+        if (rb) return PhysicsInternal::FrameOnBody(obj, rb);
+    }
+    return PhysicsInternal::FrameOnBody(obj, nullptr);
+}
+
+std::string Collider::GeometryProblem() const {
+    if (!gameObject()) return "";
+    const ShapeFrame frame = PlannedFrame(gameObject());
+    if (!Finite(frame.a) || !Finite(frame.b) || !Finite(frame.c) || !Finite(frame.d) || !Finite(frame.t))
+        return "the object's scale and position on its body are not numbers";
+    if (!WithinReach(frame.Apply(offset))) return "field 'offset' " + PointText(offset) + BeyondReach();
+    return ShapeProblem(frame);
+}
 
 float Collider::ShapeFrame::MaxScale() const {
     return std::max(std::sqrt(a * a + c * c), std::sqrt(b * b + d * d));
@@ -280,6 +332,25 @@ bool Collider::IsTouching(const Collider& other) const {
     return it != pairs.end() && it->second.touching > 0;
 }
 
+float Collider::OverlapDepth(const Collider& other) const {
+    float deepest = 0.0f;
+    for (b2Fixture* mine : fixtures_) {
+        for (b2ContactEdge* e = mine->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* c = e->contact;
+            if (!c->IsTouching()) continue;
+            b2Fixture* a = c->GetFixtureA();
+            b2Fixture* b = c->GetFixtureB();
+            b2Fixture* theirs = a == mine ? b : b == mine ? a : nullptr;
+            if (!theirs || std::find(other.fixtures_.begin(), other.fixtures_.end(), theirs) == other.fixtures_.end())
+                continue;
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            for (int32 i = 0; i < c->GetManifold()->pointCount; ++i) deepest = std::max(deepest, -wm.separations[i]);
+        }
+    }
+    return deepest;
+}
+
 // Shapes ---------------------------------------------------------------------
 
 void BoxCollider::Describe(Fields& f) {
@@ -294,8 +365,18 @@ void BoxCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const 
     std::vector<Vec2> pts;
     for (Vec2 c : corners) pts.push_back(frame.Apply(offset + (angle != 0.0f ? Rotate(c, angle) : c)));
     if (!AddPolygon(out, pts))
-        WarnOnce(hy::Describe(*this) + ": BoxCollider size (" + std::to_string(size.x) + ", " +
-                 std::to_string(size.y) + ") is too small or not a number; it has no shape");
+        WarnOnce(hy::Describe(*this) + ": BoxCollider size " + PointText(size) +
+                 " is too small, too large or not a number; it has no shape");
+}
+
+std::string BoxCollider::ShapeProblem(const ShapeFrame& frame) const {
+    const Vec2 h{size.x * 0.5f, size.y * 0.5f};
+    const Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    std::vector<Vec2> pts;
+    for (Vec2 c : corners) pts.push_back(frame.Apply(offset + (angle != 0.0f ? Rotate(c, angle) : c)));
+    if (!Finite(size) || !Finite(angle) || !PointsProblem(pts, "size").empty())
+        return "field 'size' " + PointText(size) + BeyondReach();
+    return MassProblem(density, isTrigger, AreaOf(pts), ReachOf(pts));
 }
 
 void CircleCollider::Describe(Fields& f) {
@@ -306,15 +387,24 @@ void CircleCollider::Describe(Fields& f) {
 void CircleCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const {
     const float r = radius * frame.MaxScale();
     const Vec2 c = frame.Apply(offset);
-    if (!Finite(r) || r <= 0.0f || !Finite(c)) {
-        WarnOnce(hy::Describe(*this) + ": CircleCollider radius " + std::to_string(radius) +
-                 " is not above 0; it has no shape");
+    if (!Finite(r) || r <= 0.0f || r > kMaxBodyExtent || !WithinReach(c)) {
+        WarnOnce(hy::Describe(*this) + ": CircleCollider radius " + Number(radius) +
+                 " is not above 0, not a number or too large; it has no shape");
         return;
     }
     auto shape = std::make_unique<b2CircleShape>();
     shape->m_p = ToB2(c);
     shape->m_radius = r;
     out.push_back(std::move(shape));
+}
+
+std::string CircleCollider::ShapeProblem(const ShapeFrame& frame) const {
+    const double r = double(radius) * std::max(std::hypot(double(frame.a), double(frame.c)),
+                                               std::hypot(double(frame.b), double(frame.d)));
+    const Vec2 c = frame.Apply(offset);
+    if (!Finite(radius) || !std::isfinite(r) || r > kMaxBodyExtent || !WithinReach(c))
+        return "field 'radius' " + Number(radius) + BeyondReach();
+    return MassProblem(density, isTrigger, 3.14159265358979 * r * r, r + std::hypot(double(c.x), double(c.y)));
 }
 
 void PolygonCollider::Describe(Fields& f) {
@@ -346,6 +436,13 @@ void PolygonCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, co
         WarnOnce(hy::Describe(*this) + ": PolygonCollider needs at least 3 points enclosing an area; it has no shape");
 }
 
+std::string PolygonCollider::ShapeProblem(const ShapeFrame& frame) const {
+    std::vector<Vec2> mapped;
+    for (Vec2 p : points) mapped.push_back(frame.Apply(p + offset));
+    if (std::string problem = PointsProblem(mapped, "points"); !problem.empty()) return problem;
+    return MassProblem(density, isTrigger, AreaOf(mapped), ReachOf(mapped));
+}
+
 void ChainCollider::Describe(Fields& f) {
     Collider::Describe(f);
     f.Field("points", points);
@@ -353,12 +450,18 @@ void ChainCollider::Describe(Fields& f) {
     f.Field("twoSided", twoSided);
 }
 
+std::string ChainCollider::ShapeProblem(const ShapeFrame& frame) const {
+    std::vector<Vec2> mapped;
+    for (Vec2 p : points) mapped.push_back(frame.Apply(p + offset));
+    return PointsProblem(mapped, "points");  // edges have no mass
+}
+
 void ChainCollider::BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const {
     std::vector<Vec2> mapped;
     mapped.reserve(points.size());
     for (Vec2 p : points) {
         const Vec2 q = frame.Apply(p + offset);
-        if (Finite(q)) mapped.push_back(q);
+        if (WithinReach(q)) mapped.push_back(q);
     }
     // Box2D asserts on vertices closer than the linear slop.
     std::vector<Vec2> pts = DropClosePoints(mapped, 1.5f * b2_linearSlop, loop);

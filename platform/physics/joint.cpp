@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -88,11 +89,36 @@ void Joint::MarkDirty() {
 }
 
 void Joint::Create(PhysicsWorld& world, b2JointDef& def) {
+    // The loader refuses such data; this guards what code changes at run time.
+    if (!WithinReach(localAnchorA_) || !Finite(localAnchorB_)) {
+        WarnOnce(hy::Describe(*this) + ": the anchor lies too far from its body; the joint is ignored");
+        return;
+    }
     def.bodyA = bodyA_;
     def.bodyB = bodyB_;
     def.collideConnected = enableCollision;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     joint_ = world.world().CreateJoint(&def);
+}
+
+std::string Joint::GeometryProblem() const {
+    if (!gameObject()) return "";
+    if (!WithinReach(PlannedFrame(gameObject()).Apply(anchor))) return "field 'anchor' " + PointText(anchor) + BeyondReach();
+    if (!autoConfigureConnectedAnchor) {
+        Vec2 b = connectedAnchor;
+        if (const Rigidbody* other = connectedBody.Get(); other && other->gameObject())
+            b = PlannedFrame(other->gameObject()).Apply(connectedAnchor);
+        if (!WithinReach(b)) return "field 'connectedAnchor' " + PointText(connectedAnchor) + BeyondReach();
+    }
+    return "";
+}
+
+std::string DistanceJoint::GeometryProblem() const {
+    if (std::string problem = Joint::GeometryProblem(); !problem.empty()) return problem;
+    if (!autoConfigureDistance && (!Finite(distance) || std::fabs(distance) > 2.0f * kMaxBodyExtent))
+        return "field 'distance' " + Number(distance) + " is not a number or longer than " +
+               Number(2.0 * kMaxBodyExtent) + " m";
+    return "";
 }
 
 // HingeJoint -------------------------------------------------------------------

@@ -208,6 +208,9 @@ public:
     bool OverlapPoint(Vec2 worldPoint) const;
     /// Whether this collider touches the other now (a contact exists).
     bool IsTouching(const Collider& other) const;
+    /// How deep the two shapes sink into each other where they touch (metres; 0 when
+    /// they do not touch, or only rest on each other). Known after a physics step.
+    float OverlapDepth(const Collider& other) const;
 
     // Physics layer -------------------------------------------------------------
     /// Maps a point of the collider object's local space into its body's space:
@@ -224,6 +227,11 @@ public:
     /// Builds Box2D shapes in the attached body's space. Bad geometry is skipped
     /// with a warning.
     virtual void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const = 0;
+    /// What is wrong with the geometry the fields and the object's transforms give
+    /// (not a number, or beyond what Box2D can take), naming the field; "" when none.
+    /// The scene loader refuses a scene with such a collider.
+    std::string GeometryProblem() const;
+    virtual std::string ShapeProblem(const ShapeFrame& /*frame*/) const { return ""; }
     /// (Re)creates the fixtures now, on the nearest body or an implicit static body.
     void CreateFixtures(PhysicsWorld& world);
     void DestroyFixtures();
@@ -257,6 +265,7 @@ class BoxCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     Vec2 size{1.0f, 1.0f};
     float angle = 0.0f;  // degrees, relative to the object
 };
@@ -266,6 +275,7 @@ class CircleCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     float radius = 0.5f;
 };
 
@@ -275,6 +285,7 @@ class PolygonCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     std::vector<Vec2> points;
 };
 
@@ -288,6 +299,7 @@ class ChainCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     void BuildShapes(std::vector<std::unique_ptr<b2Shape>>& out, const ShapeFrame& frame) const override;
+    std::string ShapeProblem(const ShapeFrame& frame) const override;
     std::vector<Vec2> points;
     bool loop = false;
     bool twoSided = false;
@@ -346,6 +358,9 @@ public:
 
     /// The body the joint is on.
     Rigidbody* body() const;
+    /// What is wrong with the anchors (or lengths) the fields and transforms give,
+    /// naming the field; "" when none. The scene loader refuses such a joint.
+    virtual std::string GeometryProblem() const;
     /// Reaction force in N at the last step.
     Vec2 reactionForce() const;
 
@@ -461,6 +476,7 @@ class DistanceJoint : public Joint {
 public:
     void Describe(Fields& f) override;
     void Build(PhysicsWorld& world) override;
+    std::string GeometryProblem() const override;
     float distance = 1.0f;
     bool autoConfigureDistance = true;
     bool maxDistanceOnly = true;

@@ -4,6 +4,8 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <map>
 #include <unordered_set>
 #include <utility>
@@ -17,6 +19,29 @@ inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 inline bool Finite(float f) { return std::isfinite(f); }
 inline bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+/// How far from its body's origin a shape point or joint anchor may lie, metres. Box2D
+/// computes in floats and loses its footing long before the float range ends (contacts
+/// of shapes 1e10 m wide trip its assertions); no level comes near this.
+constexpr float kMaxBodyExtent = 1e5f;
+inline bool WithinReach(Vec2 v) {
+    return Finite(v) && std::fabs(v.x) <= kMaxBodyExtent && std::fabs(v.y) <= kMaxBodyExtent;
+}
+/// Numbers and points for geometry messages ("1e+30", "(2, 0.5)").
+inline std::string Number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+inline std::string PointText(Vec2 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
+/// What a field out of reach is told: "field 'size' (2, 0.5)" + BeyondReach().
+inline std::string BeyondReach() {
+    return " is not a number or lies more than " + Number(kMaxBodyExtent) +
+           " m from its body once the object's scale is applied";
+}
+/// The frame a shape or joint on `obj` will have on its body once the scene runs
+/// (the nearest Rigidbody above or on it, built or not yet).
+Collider::ShapeFrame PlannedFrame(const GameObject* obj);
 
 inline Collider* ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;

@@ -1,6 +1,7 @@
 #include "platform/prefs/prefs.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,15 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/outside_text.h"
 
 namespace hy {
 namespace {
@@ -27,11 +27,19 @@ using Value = std::variant<int32_t, float, std::string>;
 
 struct Store {
     bool open = false;
-    std::string path;
+    std::string path;        // as given, for messages
+    std::string targetPath;  // the file written: `path` with its symbolic links followed
     std::map<std::string, Value, std::less<>> values;
     // One log line per failure spell, not one per write.
     bool writeFailureReported = false;
+    // The file is there but could not be used (unreadable, a folder, not set aside):
+    // nothing is written this run, so it is never replaced.
+    bool savingOff = false;
 };
+
+constexpr size_t kMaxFileBytes = 16u << 20;
+constexpr int kMaxLinkHops = 32;
+constexpr int kMaxBackups = 1000;
 
 Store& S() {
     static Store store;
@@ -39,6 +47,9 @@ Store& S() {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+/// A file path for a message: escaped, and cut only when absurdly long.
+std::string PathText(const std::string& path) { return EscapeForMessage(path, 1024); }
 
 /// A number that reads back (through a double, as every JSON reader does) as exactly
 /// `f`: the shortest decimal when that survives the double rounding, else the float's
@@ -85,6 +96,10 @@ bool ParseValue(const nlohmann::json& v, Value& out) {
 
 /// Reads the whole file; false with `why` when it is not a prefs file.
 bool ParseFile(const std::string& text, std::map<std::string, Value, std::less<>>& out, std::string& why) {
+    if (size_t at = 0; !JsonNestingWithin(text, kMaxJsonDepth, at)) {
+        why = "nests more than " + std::to_string(kMaxJsonDepth) + " levels deep at " + TextPosition(text, at);
+        return false;
+    }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         why = "not valid JSON";
@@ -95,7 +110,7 @@ bool ParseFile(const std::string& text, std::map<std::string, Value, std::less<>
         return false;
     }
     if (doc["version"] != 1) {
-        why = "unknown version " + doc["version"].dump();
+        why = "unknown version " + JsonBrief(doc["version"]);
         return false;
     }
     if (!doc["values"].is_object()) {
@@ -105,7 +120,7 @@ bool ParseFile(const std::string& text, std::map<std::string, Value, std::less<>
     for (const auto& [key, v] : doc["values"].items()) {
         Value value;
         if (!ParseValue(v, value)) {
-            why = "value of '" + key + "' is not {\"int\"|\"float\"|\"string\": ...}";
+            why = "value of " + QuoteForMessage(key) + " is not {\"int\"|\"float\"|\"string\": ...}";
             return false;
         }
         out.emplace(key, std::move(value));
@@ -151,24 +166,30 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-/// The atomic write: temp file, fsync, rename, fsync of the folder.
+/// The atomic write: temp file beside `path`, fsync, rename, fsync of the folder.
+/// `path` is the real file (links already followed), so the rename replaces the file
+/// itself, never a link to it.
 bool WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
     if (!MakeParentFolders(path)) {
-        error = "cannot create the folder " + FolderOf(path) + ": " + ErrnoText();
+        error = "cannot create the folder " + PathText(FolderOf(path)) + ": " + ErrnoText();
         return false;
     }
     const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(tmp.c_str());  // a leftover of a killed run; never write through whatever sits there
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot write " + tmp + ": " + ErrnoText();
+        error = "cannot write " + PathText(tmp) + ": " + ErrnoText();
         return false;
     }
+    // The new file keeps the old one's permissions (a player may have made it private).
+    struct stat old;
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = "cannot write " + tmp + ": " + ErrnoText();
+            error = "cannot write " + PathText(tmp) + ": " + ErrnoText();
             ::close(fd);
             ::unlink(tmp.c_str());
             return false;
@@ -176,14 +197,14 @@ bool WriteAtomically(const std::string& path, const std::string& text, std::stri
         done += static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0) {
-        error = "cannot sync " + tmp + ": " + ErrnoText();
+        error = "cannot sync " + PathText(tmp) + ": " + ErrnoText();
         ::close(fd);
         ::unlink(tmp.c_str());
         return false;
     }
     ::close(fd);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot replace " + path + ": " + ErrnoText();
+        error = "cannot replace " + PathText(path) + ": " + ErrnoText();
         ::unlink(tmp.c_str());
         return false;
     }
@@ -196,25 +217,119 @@ bool WriteAtomically(const std::string& path, const std::string& text, std::stri
     return true;
 }
 
+/// `path` with every symbolic link at its end followed (the links people make to keep
+/// their settings in a synced folder); the target need not exist yet. False with
+/// `error` for a loop of links or a link that cannot be read.
+bool FollowLinks(const std::string& path, std::string& out, std::string& error) {
+    std::string p = path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            out = p;
+            return true;
+        }
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<size_t>(n) >= target.size()) {
+            error = "the link " + PathText(p) + " cannot be read (" + (n < 0 ? ErrnoText() : "it changed") + ")";
+            return false;
+        }
+        target.resize(static_cast<size_t>(n));
+        p = target[0] == '/' ? target : FolderOf(p) + "/" + target;
+    }
+    error = "the links at " + PathText(path) + " go round in a loop";
+    return false;
+}
+
+/// Moves a damaged file to the first free name of <file>.corrupt, <file>.corrupt.1, ...;
+/// an older backup is never replaced. The chosen name in `aside`.
+bool MoveAside(const std::string& path, std::string& aside) {
+    for (int n = 0; n < kMaxBackups; ++n) {
+        aside = path + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system without RENAME_NOREPLACE: look first, then rename.
+        struct stat st;
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        return ::rename(path.c_str(), aside.c_str()) == 0;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+/// Reads the whole regular file at `path`; false with errno set.
+bool ReadWhole(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    text.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+        if (text.size() > kMaxFileBytes) break;
+    }
+    ::close(fd);
+    return true;
+}
+
+/// Turns saving off for this run, with the one message that says why.
+void KeepOffTheFile(Store& s, const std::string& problem) {
+    s.savingOff = true;
+    Log::Warn("preferences file " + PathText(s.path) + " " + problem +
+              "; playing on without saving progress, so the file is left as it is");
+}
+
 void Load(Store& s) {
     s.values.clear();
-    std::ifstream in(s.path, std::ios::binary);
-    if (!in) return;  // no file yet: an empty store
-    std::ostringstream buf;
-    buf << in.rdbuf();
+    s.savingOff = false;
+    std::string error;
+    if (!FollowLinks(s.path, s.targetPath, error)) {
+        s.targetPath = s.path;
+        KeepOffTheFile(s, "cannot be used: " + error);
+        return;
+    }
+    struct stat st;
+    if (::stat(s.targetPath.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return;  // no file yet: an empty store
+        KeepOffTheFile(s, "cannot be read (" + ErrnoText() + ")");
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        KeepOffTheFile(s, "is a folder, not a file");
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        KeepOffTheFile(s, "is not a regular file");
+        return;
+    }
+    std::string text;
+    if (!ReadWhole(s.targetPath, text)) {
+        KeepOffTheFile(s, "cannot be read (" + ErrnoText() + ")");
+        return;
+    }
     std::map<std::string, Value, std::less<>> values;
     std::string why;
-    if (ParseFile(buf.str(), values, why)) {
+    if (text.size() > kMaxFileBytes) {
+        why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+    } else if (ParseFile(text, values, why)) {
         s.values = std::move(values);
         return;
     }
-    const std::string aside = s.path + ".corrupt";
-    if (std::rename(s.path.c_str(), aside.c_str()) == 0) {
-        Log::Warn("preferences file " + s.path + " is damaged (" + why + "); kept it as " + aside +
-                  " and started from defaults");
+    std::string aside;
+    if (MoveAside(s.targetPath, aside)) {
+        Log::Warn("preferences file " + PathText(s.path) + " is damaged (" + why + "); kept it as " +
+                  PathText(aside) + " and started from defaults");
     } else {
-        Log::Warn("preferences file " + s.path + " is damaged (" + why + ") and cannot be moved aside (" +
-                  ErrnoText() + "); started from defaults");
+        KeepOffTheFile(s, "is damaged (" + why + ") and cannot be moved aside (" + ErrnoText() + ")");
     }
 }
 
@@ -299,8 +414,9 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
     Store& s = Opened();
+    if (s.savingOff) return false;  // said once when the file was opened
     std::string error;
-    if (WriteAtomically(s.path, Serialize(s.values), error)) {
+    if (WriteAtomically(s.targetPath, Serialize(s.values), error)) {
         s.writeFailureReported = false;
         return true;
     }

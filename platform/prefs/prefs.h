@@ -2,16 +2,21 @@
 //
 // Each write goes to a temporary file in the same folder ("<file>.tmp") that is
 // flushed, synced and renamed over the old file, so a crash never leaves a
-// half-written file. A file that does not parse, or does not have the shape below, is
-// kept aside as "<file>.corrupt" and the store starts empty, with one log line. A
-// write that cannot be done (read-only folder, full disk) is reported once in the log;
-// the values stay in memory and later writes try again.
+// half-written file. A symbolic link at the path is followed: the temporary file sits
+// beside the link's target and replaces it there, and the link stays. A file that does
+// not parse, or does not have the shape below, is kept aside as "<file>.corrupt" (then
+// "<file>.corrupt.1", ...: no backup is ever replaced) and the store starts empty, with
+// one log line. A file that is there but cannot be read (no permission, a folder, a
+// loop of links) is never replaced: the store starts empty, nothing is written for the
+// rest of the run, and one log line says so. A write that cannot be done (read-only
+// folder, full disk) is reported once in the log; the values stay in memory and later
+// writes try again.
 //
 // File format (keys sorted; one typed value per key):
 //   {"version": 1,
 //    "values": {"LevelNumber": {"int": 3},
-//               "BestTimeWorld1": {"float": 59.95},
-//               "ConsentAdType": {"string": "personalised"}}}
+//               "BestTimeWorld1Level3": {"float": 59.95},
+//               "ConsentAdType": {"string": "NonPersonal"}}}
 // "int" is a 32-bit signed integer, "float" a number that reads back as exactly the
 // 32-bit float written, "string" any UTF-8 text.
 #pragma once

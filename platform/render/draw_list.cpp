@@ -121,12 +121,9 @@ void DrawLine(DrawList& out, const View& v, LineStrip& ls) {
 }
 
 void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
-    const ChainCollider* chain = terrain.gameObject()->GetComponent<ChainCollider>();
-    if (!chain || chain->points.size() < 2) return;
-    const Transform& t = terrain.transform();
-    std::vector<Vec2> pts;
-    pts.reserve(chain->points.size());
-    for (Vec2 p : chain->points) pts.push_back(t.TransformPoint(p + chain->offset));
+    const std::vector<Vec2> pts = terrain.WorldPoints();
+    if (pts.empty()) return;
+    const ChainCollider* chain = terrain.chain ? terrain.chain.Get() : terrain.gameObject()->GetComponent<ChainCollider>();
     Mesh m;
     const Color earth = terrain.fill;
     const Color deep = Shade(terrain.fill, 0.62f);
@@ -135,7 +132,7 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
     const Color seam = Shade(terrain.fill, 0.72f);
     const float band = std::max(terrain.topWidth, 0.0f);
 
-    if (chain->loop) {
+    if (chain->loop || terrain.closed) {
         FillStyle style;
         style.fill = earth;
         style.gradient = true;
@@ -379,7 +376,47 @@ std::vector<WorldItem> WorldItems(Scene& scene) {
     return items;
 }
 
+Overlay& TheOverlay() {
+    static Overlay overlay;
+    return overlay;
+}
+
+void DrawOverlay(DrawList& out, const View& v, const Overlay& overlay) {
+    for (const OverlayShape& s : overlay.shapes) {
+        if (s.points.size() < 2) continue;
+        std::vector<Vec2> px;
+        for (Vec2 p : s.points) px.push_back(v.world.Apply(p));
+        Mesh m;
+        if (s.closed && s.points.size() >= 3 && s.fill.a > 0.0f) {
+            FillStyle style;
+            style.fill = s.fill;
+            AddContour(m, px, style);
+        }
+        AddStroke(m, px, std::max(s.lineWidth, 1.0f), s.line, s.closed);
+        out.AddMesh(m, {}, {1, 1, 1, 1});
+        if (s.label.empty()) continue;
+        float left = px[0].x, top = px[0].y;
+        for (Vec2 p : px) {
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+        }
+        TextLine t;
+        t.text = s.label;
+        t.px = 14;
+        t.bold = true;
+        t.color = s.line;
+        t.color.a = 1.0f;
+        t.x = left + 3.0f;
+        t.y = top - 18.0f;
+        t.shadow = true;
+        out.AddText(std::move(t));
+    }
+}
+
 }  // namespace
+
+void SetOverlay(Overlay overlay) { TheOverlay() = std::move(overlay); }
+const Overlay& CurrentOverlay() { return TheOverlay(); }
 
 std::vector<Component*> WorldDrawOrder(Scene& scene) {
     std::vector<Component*> out;
@@ -409,7 +446,19 @@ void BuildFrame(Scene& scene, int w, int h, DrawList& out) {
                 case WorldKind::Terrain: DrawTerrain(out, view, *static_cast<Terrain*>(item.c)); break;
             }
         }
+        DrawOverlay(out, view, TheOverlay());
     }
+    if (!TheOverlay().title.empty()) {
+        TextLine t;
+        t.text = TheOverlay().title;
+        t.px = std::max(16, h / 22);
+        t.bold = true;
+        t.x = static_cast<float>(t.px);
+        t.y = static_cast<float>(t.px) * 0.6f;
+        t.shadow = true;
+        out.AddText(std::move(t));
+    }
+    if (TheOverlay().hideUi) return;
     ui::ForEachVisible(scene, [&](GameObject& obj, Canvas& canvas) {
         for (const auto& comp : obj.components()) {
             if (!comp->enabled()) continue;

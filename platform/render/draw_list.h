@@ -60,6 +60,30 @@ public:
     void AddText(TextLine line);
 };
 
+/// A marking drawn over the world, in world units (a level overview's areas and lines).
+struct OverlayShape {
+    /// A closed shape, or with `closed` false a line through the points.
+    std::vector<Vec2> points;
+    bool closed = true;
+    Color fill{0, 0, 0, 0};
+    Color line{1, 1, 1, 1};
+    /// Pixels.
+    float lineWidth = 2.0f;
+    /// Written at the shape's top left corner; empty for none.
+    std::string label;
+};
+
+/// What every following frame draws besides the scene: markings over the world, and with
+/// `hideUi` no canvases (a clean view of the level for overviews and thumbnails).
+struct Overlay {
+    bool hideUi = false;
+    std::vector<OverlayShape> shapes;
+    /// Written large at the top left of the picture; empty for none.
+    std::string title;
+};
+void SetOverlay(Overlay overlay);
+const Overlay& CurrentOverlay();
+
 /// Builds the frame for a screen of w x h pixels.
 void BuildFrame(Scene& scene, int w, int h, DrawList& out);
 

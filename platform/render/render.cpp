@@ -4,6 +4,7 @@
 
 #include "platform/app/app.h"
 #include "platform/core/scene.h"
+#include "platform/physics/physics.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 
@@ -67,12 +68,29 @@ void LineStrip::SetPosition(size_t index, Vec2 p) {
 }
 
 void Terrain::Describe(Fields& f) {
+    f.Field("chain", chain);
+    f.Field("first", first);
+    f.Field("last", last);
+    f.Field("closed", closed);
     f.Field("fill", fill);
     f.Field("top", top);
     f.Field("topWidth", topWidth);
     f.Field("bottom", bottom);
     f.Field("sortingOrder", sortingOrder);
     f.Field("renderQueue", renderQueue);
+}
+
+std::vector<Vec2> Terrain::WorldPoints() const {
+    const ChainCollider* c = chain ? chain.Get() : gameObject()->GetComponent<ChainCollider>();
+    std::vector<Vec2> out;
+    if (!c || c->points.empty()) return out;
+    const int32_t n = static_cast<int32_t>(c->points.size());
+    const int32_t from = std::clamp(first, 0, n - 1);
+    const int32_t to = last < 0 ? n - 1 : std::clamp(last, from, n - 1);
+    const Transform& t = c->transform();
+    for (int32_t i = from; i <= to; ++i) out.push_back(t.TransformPoint(c->points[static_cast<size_t>(i)] + c->offset));
+    if (out.size() < 2) out.clear();
+    return out;
 }
 
 }  // namespace hy

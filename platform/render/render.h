@@ -8,6 +8,8 @@
 
 namespace hy {
 
+class ChainCollider;  // platform/physics/physics.h
+
 /// Orthographic camera: "orthographicSize" is half the visible height in world units.
 /// The background is a sky gradient from "skyTopColor" at the top of the screen to
 /// "backgroundColor" at the bottom ("gradient": false for a flat backgroundColor).
@@ -62,12 +64,24 @@ public:
     void SetPosition(size_t index, Vec2 p);
 };
 
-/// Fills the ground under the object's ChainCollider: "fill" colour for the earth,
-/// "top" for a band along the surface of "topWidth" world units, down to "bottom" (y).
+/// Fills the ground under a ChainCollider: "fill" colour for the earth, "top" for a band
+/// along the surface of "topWidth" world units, down to "bottom" (y).
+///
+/// The points are the collider's own, so the ground's shape is written once: "chain"
+/// names the ChainCollider (none: the one on this object), "first" and "last" pick a
+/// run of its points (indices, inclusive; -1: to the end), so one collider can be drawn
+/// in parts of different looks; "closed" fills that run as a shape (a slab or a shelf)
+/// instead of earth down to "bottom" (a loop chain is always drawn closed).
 class Terrain : public Component {
     HY_COMPONENT(Terrain)
 public:
     void Describe(Fields& f) override;
+    Ref<ChainCollider> chain;
+    int32_t first = 0;
+    int32_t last = -1;
+    bool closed = false;
+    /// The world points this look draws (empty when it has no chain of two points).
+    std::vector<Vec2> WorldPoints() const;
     Color fill{0.48f, 0.35f, 0.21f, 1.0f};
     Color top{0.36f, 0.61f, 0.23f, 1.0f};
     float topWidth = 0.35f;

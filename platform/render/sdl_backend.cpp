@@ -379,7 +379,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const WindowOptions& options, std::str
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Haulyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow("Haulyard " HAULYARD_VERSION, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(options.width, 320), std::max(options.height, 180), flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();

@@ -29,19 +29,13 @@ InputEvent Pointer(InputEvent::Kind kind, int id, Vec2 p) {
     return e;
 }
 
-const char* ButtonName(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "down";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "right";
-        case SDL_CONTROLLER_BUTTON_A:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "space";
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "h";
-        case SDL_CONTROLLER_BUTTON_START: return "escape";
-        default: return "";
-    }
+// The key a controller button holds now: its binding, read through the key bindings so
+// that it presses whatever key the game reads for that action.
+std::string ButtonKey(Uint8 button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    if (!name) return "";
+    const std::string key = Input::ControllerKey(name);
+    return key.empty() ? key : std::string(Input::PhysicalKey(key));
 }
 
 }  // namespace
@@ -95,6 +89,8 @@ void SdlInput::Axis(SDL_JoystickID id, int axis, int value, std::vector<InputEve
         case SDL_CONTROLLER_AXIS_RIGHTY: neg = "up"; pos = "down"; break;
         default: return;
     }
+    neg = Input::PhysicalKey(neg).data();
+    pos = Input::PhysicalKey(pos).data();
     const int negSource = ControllerSource(id, kAxisControl + axis * 2);
     const int posSource = negSource + 1;
     auto held = [&](const char* name, int source) {
@@ -213,7 +209,7 @@ void SdlInput::Translate(const SDL_Event& e, int pixelW, int pixelH, int windowW
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             const Uint8 b = e.cbutton.button;
-            Hold(ButtonName(b), ControllerSource(e.cbutton.which, b), down, out);
+            Hold(ButtonKey(b), ControllerSource(e.cbutton.which, b), down, out);
             if (down && (b == SDL_CONTROLLER_BUTTON_BACK || b == SDL_CONTROLLER_BUTTON_START)) {
                 InputEvent back;
                 back.kind = InputEvent::Kind::Back;

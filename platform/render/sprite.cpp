@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/outside_text.h"
 #include "platform/core/scene_loader.h"
 
 namespace hy {
@@ -73,7 +74,7 @@ Color ParseColor(const json& v, const std::string& path) {
             }
             if (ok) return {ch[0], ch[1], ch[2], ch[3]};
         }
-        throw BadData{path, "colour '" + s + "' is not #rrggbb or #rrggbbaa"};
+        throw BadData{path, "colour " + QuoteForMessage(s) + " is not #rrggbb or #rrggbbaa"};
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float ch[4] = {1, 1, 1, 1};
@@ -101,7 +102,7 @@ void CheckKeys(const json& o, const std::string& path, std::initializer_list<con
     for (auto it = o.begin(); it != o.end(); ++it) {
         bool known = false;
         for (const char* k : allowed) known = known || it.key() == k;
-        if (!known) throw BadData{path, "unknown key '" + it.key() + "'"};
+        if (!known) throw BadData{path, "unknown key " + QuoteForMessage(it.key())};
     }
 }
 
@@ -177,7 +178,7 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
         CheckKeys(s, path, {"type", "points", "fill", "fillBottom", "outline", "outlineWidth", "soft", "alpha"});
         contour = Points(s, path, 3);
     } else {
-        throw BadData{Join(path, "type"), "unknown shape type '" + type + "' (box, circle, ellipse, polygon, line)"};
+        throw BadData{Join(path, "type"), "unknown shape type " + QuoteForMessage(type) + " (box, circle, ellipse, polygon, line)"};
     }
 
     gfx::FillStyle style;
@@ -246,6 +247,7 @@ struct Library {
     std::map<std::string, const Sprite*, std::less<>> byName;
     std::vector<std::unique_ptr<Sprite>> storage;  // never shrinks: resolved refs stay valid
     std::set<std::string, std::less<>> reportedUnknown;
+    std::vector<std::string> problems;  // of the last load of the data folder's sprites
 };
 
 Library& Lib() {
@@ -257,7 +259,7 @@ void EnsureLoaded() {
     Library& lib = Lib();
     const std::string& root = SceneLoader::DataRoot();
     if (lib.loaded && lib.root == root) return;
-    SpriteLibrary::LoadFolder(root + "/sprites");
+    lib.problems = SpriteLibrary::LoadFolder(root + "/sprites");
     lib.root = root;
 }
 
@@ -272,11 +274,20 @@ const gfx::Mesh& Sprite::MeshFor(float pixelsPerUnit) const {
 void SpriteLibrary::Parse(std::string_view jsonText, std::string_view source,
                           std::vector<std::unique_ptr<Sprite>>& out, std::vector<std::string>& errors) {
     const std::string src(source);
+    if (size_t at = 0; !JsonNestingWithin(jsonText, kMaxJsonDepth, at)) {
+        errors.push_back(src + ": " + TextPosition(jsonText, at) + ": lists and objects nest more than " +
+                         std::to_string(kMaxJsonDepth) + " levels deep");
+        return;
+    }
     json doc;
     try {
         doc = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        errors.push_back(src + ": " + e.what());
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double's range (out_of_range).
+        std::string what = e.what();
+        const size_t cut = what.find("] ");
+        if (cut != std::string::npos) what = what.substr(cut + 2);
+        errors.push_back(src + ": " + EscapeForMessage(what, kMaxProblemBytes));
         return;
     }
     auto sprites = doc.is_object() ? doc.find("sprites") : doc.end();
@@ -303,18 +314,24 @@ std::vector<std::string> SpriteLibrary::LoadFolder(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (ec) errors.push_back(folder + ": cannot read the sprite folder (" + ec.message() + ")");
+    // A data folder without sprites is fine (scenes that name one fail to load).
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        errors.push_back(folder + ": cannot read the sprite folder (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
+        const std::string source = file.string();
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
-        text << in.rdbuf();
-        const std::string source = file.string();
+        if (in) text << in.rdbuf();
+        if (!in || in.bad()) {
+            errors.push_back(source + ": cannot read the sprite file");
+            continue;
+        }
         std::vector<std::unique_ptr<Sprite>> parsed;
         Parse(text.str(), source, parsed, errors);
         for (auto& s : parsed) {
             if (lib.byName.count(s->name)) {
-                errors.push_back(source + ": sprite '" + s->name + "' is already defined; the first one is kept");
+                errors.push_back(source + ": sprite " + QuoteForMessage(s->name) + " is already defined; the first one is kept");
                 continue;
             }
             lib.byName.emplace(s->name, s.get());
@@ -331,8 +348,18 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     auto it = lib.byName.find(name);
     if (it != lib.byName.end()) return it->second;
     if (!name.empty() && lib.reportedUnknown.emplace(name).second)
-        Log::Warn("unknown sprite '" + std::string(name) + "' (not in " + lib.root + "/sprites); it is not drawn");
+        Log::Warn("unknown sprite " + QuoteForMessage(name) + " (not in " + lib.root + "/sprites); it is not drawn");
     return nullptr;
+}
+
+const std::vector<std::string>& SpriteLibrary::Problems() {
+    EnsureLoaded();
+    return Lib().problems;
+}
+
+bool SpriteLibrary::Has(std::string_view name) {
+    EnsureLoaded();
+    return Lib().byName.count(name) > 0;
 }
 
 bool SpriteLibrary::Resolve(SpriteRef& ref) {
@@ -343,6 +370,16 @@ bool SpriteLibrary::Resolve(SpriteRef& ref) {
     if (ref.sprite && ref.sprite->name == ref.name) return true;
     ref.sprite = Find(ref.name);
     return ref.sprite != nullptr;
+}
+
+const Sprite* SpriteLibrary::Add(std::unique_ptr<Sprite> sprite) {
+    if (!sprite) return nullptr;
+    EnsureLoaded();
+    Library& lib = Lib();
+    const Sprite* added = sprite.get();
+    lib.byName.insert_or_assign(sprite->name, added);
+    lib.storage.push_back(std::move(sprite));
+    return added;
 }
 
 std::vector<std::string> SpriteLibrary::Names() {

@@ -38,10 +38,20 @@ class SpriteLibrary {
 public:
     /// The named sprite, or nullptr (an unknown name is logged once).
     static const Sprite* Find(std::string_view name);
+    /// The problems met loading the data folder's sprites (loading them now if needed);
+    /// each was logged as it was met.
+    static const std::vector<std::string>& Problems();
+    /// Whether a sprite of that name exists (nothing is logged).
+    static bool Has(std::string_view name);
     /// Fills ref.sprite from ref.name when unset or stale; false when empty or unknown.
     static bool Resolve(SpriteRef& ref);
     /// Names of all loaded sprites, sorted.
     static std::vector<std::string> Names();
+    /// Puts a sprite made in code (a picture drawn at run time) into the library under
+    /// its name, in place of one of that name; returns it. It lives until the program
+    /// ends, like the others. The sprite folder loads first, so a later load keeps
+    /// the folder's sprites and drops the added one.
+    static const Sprite* Add(std::unique_ptr<Sprite> sprite);
 
     /// Parses one sprite file. Good sprites go to `out`; each bad sprite (or a file
     /// that does not parse) adds one message "<source>: <json path>: <problem>".

@@ -54,7 +54,7 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {{"--max-seconds", "nan"}, "--max-seconds expects"},
         {{"--max-seconds", "inf"}, "--max-seconds expects"},
         {{"--max-seconds", "5s"}, "got '5s'"},
-        {{"--scene", "a", "--bad\x01"}, "unknown option '--bad?'"},
+        {{"--scene", "a", "--bad\x01"}, "unknown option '--bad\\x01'"},
     };
     for (const auto& c : cases) {
         hy::CommandLine cl;

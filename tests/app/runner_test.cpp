@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +192,164 @@ TEST_F(RunnerTest, WindowWithoutADisplaySaysWhatToDo) {
     if (r.exitCode != 2) GTEST_SKIP() << "a window opened without a display (exit " << r.exitCode << ")";
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+/// A copy of the shipped data folder to spoil; returns its path.
+fs::path CopyOfData(const fs::path& dir) {
+    const fs::path data = dir / "data";
+    fs::copy(HAULYARD_SOURCE_DIR "/data", data, fs::copy_options::recursive);
+    return data;
+}
+
+// Sprites were read only by the window, and sounds looked up only when played: a bad
+// sprite file, an unknown sprite or sound ran on with exit 0 headless.
+TEST_F(RunnerTest, BadSpritesAndSoundsAreNamedLikeOtherBadData) {
+    const fs::path data = CopyOfData(dir_);
+    const std::string sprites = (data / "sprites").string();
+    const std::string scene = (data / "scenes" / "Spoilt.json").string();
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string text;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {"sprite file not JSON", data / "sprites" / "zz.json", "{\"sprites\": [", 2,
+         "error: " + sprites + "/zz.json: parse error at line 1, column 14: syntax error"},
+        {"sprite number too large", data / "sprites" / "zz.json",
+         R"({"sprites": [{"name": "x", "shapes": [{"type": "box", "size": [1e400, 1]}]}]})", 2,
+         "error: " + sprites + "/zz.json: number overflow"},
+        {"sprite nested deep", data / "sprites" / "zz.json", "{\"sprites\": " + std::string(300000, '['), 2,
+         "error: " + sprites + "/zz.json: line 1, column 212: lists and objects nest more than 200 levels deep"},
+        {"bad shape", data / "sprites" / "zz.json", R"({"sprites": [{"name": "x", "shapes": [{"type": "blob"}]}]})", 2,
+         "error: " + sprites + "/zz.json: sprites[0].shapes[0].type: unknown shape type 'blob'"},
+        {"unknown sprite", scene,
+         R"({"include": ["Empty"], "objects": [{"name": "s", "components": [{"type": "SpriteRenderer", "sprite": "Nope"}]}]})",
+         2, scene + ": objects[0].components[0]: field 'sprite' of SpriteRenderer: unknown sprite 'Nope'"},
+        {"missing sound", scene,
+         R"({"include": ["Empty"], "objects": [
+              {"name": "a", "components": [{"type": "AudioSource", "clip": "boom", "playOnEnable": true}]},
+              {"name": "b", "components": [{"type": "AudioSource", "clip": "boom", "playOnEnable": true}]}]})",
+         0, "warning: " + scene + ": objects[0].components[0]: field 'clip' of AudioSource: unknown sound 'boom'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(data / "sprites" / "zz.json");
+        WriteText(c.file, c.text);
+        const Outcome r = Run({"--headless", "--data", data.string(), "--scene", "Spoilt", "--frames", "5"});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;  // one warning, then silence
+        }
+    }
+    fs::remove(data / "sprites" / "zz.json");
+    WriteText(scene, R"({"include": ["Empty"], "objects": [{"name": "s", "components": [{"type": "SpriteRenderer", "sprite": "crate-light"}]}]})");
+    const Outcome good = Run({"--headless", "--data", data.string(), "--scene", "Spoilt", "--frames", "5"});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_EQ(good.err, "");
+}
+
+// Includes and prefab children that use each other several times build exponentially
+// many objects; the loader's budget stops them, and the run's time limit covers loading.
+TEST_F(RunnerTest, ScenesThatFanOutAreStoppedByTheBudgetAndTheTimeLimit) {
+    const fs::path data = CopyOfData(dir_);
+    auto fanOut = [&](const std::string& kind, int levels, int width) {
+        for (int i = 0; i < levels; ++i) {
+            const std::string next = kind + std::to_string(i + 1);
+            std::string list;
+            for (int k = 0; k < width; ++k) {
+                if (k) list += ", ";
+                list += kind == "Inc" ? "\"" + next + "\"" : R"({"prefab": ")" + next + "\"}";
+            }
+            if (kind == "Inc")
+                WriteText(data / "scenes" / (kind + std::to_string(i) + ".json"),
+                          R"({"include": [)" + list + R"(], "objects": [{"name": "o"}]})");
+            else
+                WriteText(data / "prefabs" / (kind + std::to_string(i) + ".json"), R"({"name": "p", "children": [)" + list + "]}");
+        }
+        if (kind == "Inc") WriteText(data / "scenes" / (kind + std::to_string(levels) + ".json"), R"({"objects": [{"name": "leaf"}]})");
+        else WriteText(data / "prefabs" / (kind + std::to_string(levels) + ".json"), R"({"name": "leaf"})");
+    };
+    fanOut("Inc", 12, 6);   // 6^12 scenes
+    fanOut("Pre", 12, 6);   // 6^12 objects
+    WriteText(data / "scenes" / "Prefabs.json", R"({"objects": [{"prefab": "Pre0"}]})");
+    fanOut("Mid", 4, 6);    // 2 x 1555 instances: under the budget, but not instant
+    WriteText(data / "scenes" / "Mid.json", R"({"objects": [{"prefab": "Mid0"}, {"prefab": "Mid0"}]})");
+    const struct {
+        const char* scene;
+        std::vector<std::string> extra;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {"Inc0", {}, 2, "builds more than 20000 objects, includes and prefab instances"},
+        {"Prefabs", {}, 2, "builds more than 20000 objects, includes and prefab instances"},
+        {"Mid", {"--max-seconds", "0.0001"}, 1, "loading ran past the time limit"},
+        {"Mid", {"--frames", "2"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        std::vector<std::string> args = {"--headless", "--data", data.string(), "--scene", c.scene};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome r = Run(args);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        if (c.exitCode == 1) {
+            EXPECT_EQ(r.LastLine(), std::string("timeout ") + c.scene);
+        }
+    }
+}
+
+// "Again" reloads the scene that runs; the crane test scene carries level 1-4's numbers
+// and used to restart level 1-4.
+TEST_F(RunnerTest, AgainReloadsTheSceneThatRuns) {
+    WriteText(dir_ / "again.replay", "haulyard-replay 1\nscene TestCrane\n30 press BtnAgain\n31 release BtnAgain\n");
+    const fs::path trace = dir_ / "trace.txt";
+    const Outcome r = Run({"--headless", "--replay", (dir_ / "again.replay").string(), "--frames", "60", "--trace",
+                           trace.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = ReadText(trace);
+    // The scene entered after the press (the last request of a frame wins).
+    EXPECT_NE(("\n" + log).find("\nscene TestCrane\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("scene 1-4"), std::string::npos) << log;
+}
+
+// Every piece of input a message echoes is escaped and cut: control characters could
+// retitle or clear the terminal, and a 1 MB line would be printed whole.
+TEST_F(RunnerTest, EchoedInputIsEscapedAndShort) {
+    // 1 MB in files; 100 kB on the command line (the system's limit for one argument).
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J" + std::string(1 << 20, 'x');
+    const std::string arg = hostile.substr(0, 100000);
+    WriteText(dir_ / "scene.replay", "haulyard-replay 1\nscene " + hostile + "\n");
+    WriteText(dir_ / "event.replay", "haulyard-replay 1\nscene Empty\n3 " + hostile + "\n");
+    WriteText(dir_ / "frame.replay", "haulyard-replay 1\nscene Empty\n" + hostile + " press x\n");
+    WriteText(dir_ / "seed.replay", "haulyard-replay 1\nseed " + hostile + "\nscene Empty\n");
+    WriteText(dir_ / "version.replay", "haulyard-replay " + hostile + "\n");
+    const std::vector<std::string> cases[] = {
+        {"--headless", "--scene", arg},
+        {"--headless", "--frames", arg},
+        {"--headless", "--max-seconds", arg},
+        {"--headless", "--" + arg},
+        {"--headless", "--data", arg},
+        {"--headless", "--replay", (dir_ / "scene.replay").string()},
+        {"--headless", "--replay", (dir_ / "event.replay").string()},
+        {"--headless", "--replay", (dir_ / "frame.replay").string()},
+        {"--headless", "--replay", (dir_ / "seed.replay").string()},
+        {"--headless", "--replay", (dir_ / "version.replay").string()},
+        {"--headless", "--replay", (dir_ / hostile.substr(0, 200)).string()},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back().substr(0, 60));
+        const Outcome r = Run(args);
+        EXPECT_EQ(r.exitCode, 2) << r.err.substr(0, 300);
+        EXPECT_EQ(r.out, "");
+        const std::string firstLine = r.err.substr(0, r.err.find('\n'));
+        EXPECT_LT(firstLine.size(), 600u) << firstLine.substr(0, 300);
+        EXPECT_NE(firstLine.find("\\x1B]0;owned\\x07"), std::string::npos) << firstLine;
+        for (char ch : r.err) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 && ch != '\n') << firstLine;
+    }
 }
 
 }  // namespace

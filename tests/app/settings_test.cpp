@@ -38,6 +38,9 @@ TEST(Settings, ReadsLayersAndPairs) {
 TEST(Settings, BadFilesAreNamedAndKeepTheOldSettings) {
     std::string error;
     ASSERT_TRUE(hy::Settings::LoadFromText(R"({"layers": ["Default", "Kept"], )" + kTail, "good.json", error));
+    // Deep enough that a recursive walk (the dump of a bad layer name) ran out of stack.
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    const std::string longUrl = "https://a.example/" + std::string(1 << 20, 'x') + " ";
     const std::string layers17 = R"(["Default","a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p"])";
     const struct {
         std::string text;
@@ -66,13 +69,23 @@ TEST(Settings, BadFilesAreNamedAndKeepTheOldSettings) {
         {R"({"layers": ["Default"], "packageId": "com/evil", "storeUrl": "market://details?id=x",
              "privacyPolicyUrl": "https://a.example", "privacyPolicyUrl2": "https://b.example"})",
          "bad.json: packageId: not a package identifier"},
+        {R"({"layers": ["Default"], "noCollision": [["Default", )" + deep + "]], " + kTail,
+         "bad.json: line 1, column 250: lists and objects nest more than 200 levels deep"},
+        {R"({"layers": ["Default"], "noCollision": [["Default", [[1]]]], )" + kTail,
+         "bad.json: noCollision[0][1]: unknown layer a list"},
+        {R"({"layers": ["Default"], "big": 1e400, )" + kTail, "bad.json: not valid JSON: number overflow parsing '1e400'"},
+        {R"({"layers": ["Default"], "\u001b]0;t\u0007": 3, )" + kTail, "bad.json: \\x1B]0;t\\x07: expected a string"},
+        {R"({"layers": ["Default"], "helpUrl": ")" + longUrl + "\", " + kTail,
+         "bad.json: helpUrl: not an https:// or market:// address: \"https://a.example/xxxxxxxx"},
         {R"({"layers": ["Default"], "packageId": "a.b", "storeUrl": "market://details?id=a.b",
              "privacyPolicyUrl": "https://a.example"})",
          "bad.json: missing \"privacyPolicyUrl2\""},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(hy::Settings::LoadFromText(c.text, "bad.json", error)) << c.text;
-        EXPECT_NE(error.find(c.message), std::string::npos) << "text: " << c.text << "\ngot: " << error;
+        EXPECT_FALSE(hy::Settings::LoadFromText(c.text, "bad.json", error)) << c.text.substr(0, 200);
+        EXPECT_NE(error.find(c.message), std::string::npos) << "text: " << c.text.substr(0, 200) << "\ngot: " << error;
+        EXPECT_LT(error.size(), 400u);
+        for (char ch : error) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << error;
     }
     EXPECT_EQ(hy::Settings::LayerNames(), (std::vector<std::string>{"Default", "Kept"}));
     EXPECT_FALSE(hy::Settings::Load("/nonexistent/settings.json", error));

@@ -1,6 +1,10 @@
 // Level run flow: task text dialogs, timer, records, goal and fail dialogs, pause, scenes.
+#include <cmath>
 #include <fstream>
 
+#include "game/consent/interstitial_and_rating.h"
+#include "game/menus/loading_screen.h"
+#include "platform/app/replay.h"
 #include "tests/level/level_fixture.h"
 
 namespace game::testing {
@@ -20,6 +24,12 @@ protected:
         tm.levelStartTime = static_cast<float>(start);
         hy::Time::time = end;
         tm.LoadGoalDlg();
+    }
+    // The scene a dialog or HUD button asked for: the loading screen holds it until a
+    // frame with the screen on it has been drawn.
+    std::string Requested() {
+        const std::string waiting = LoadingScreen::WaitingScene();
+        return waiting.empty() ? app_->pendingScene() : waiting;
     }
     std::vector<std::string> ActiveInfoDialogs() {
         std::vector<std::string> out;
@@ -83,26 +93,52 @@ TEST_F(RunFlowTest, TheInfoDialogFitsTheTextsLineCount) {
     EXPECT_FALSE(tm.SomeLevelInfoDlgIsActive);
 }
 
-TEST_F(RunFlowTest, TheTimerStartsAtTheFirstClick) {
-    StartLevel(1, 1);
-    std::vector<hy::InputEvent> next;
-    app_->SetEventSource([&next](int64_t, std::vector<hy::InputEvent>& out) {
-        out.insert(out.end(), next.begin(), next.end());
-        next.clear();
-    });
+// The timer starts at the player's first input of any kind: a key that drives or works a
+// vehicle, a click, a finger, a HUD button; on either platform. Other keys do not start it.
+TEST_F(RunFlowTest, TheTimerStartsAtThePlayersFirstInput) {
+    using Kind = hy::InputEvent::Kind;
+    struct FirstInput {
+        const char* what;
+        bool touchPlatform;
+        hy::InputEvent event;
+        bool starts;
+    };
+    const FirstInput inputs[] = {
+        {"drive key", false, {Kind::KeyDown, "d"}, true},
+        {"handbrake key", false, {Kind::KeyDown, "h"}, true},
+        {"arm key", false, {Kind::KeyDown, "up"}, true},
+        {"grab key", false, {Kind::KeyDown, "space"}, true},
+        {"vehicle button key", false, {Kind::KeyDown, "2"}, true},
+        {"a key that works nothing", false, {Kind::KeyDown, "q"}, false},
+        {"click", false, {Kind::PointerDown, "", 0, {640, 600}}, true},
+        {"HUD button", false, {Kind::Press, "BtnInfo"}, true},
+        {"finger", true, {Kind::PointerDown, "", 1, {640, 600}}, true},
+        {"HUD button on a touch platform", true, {Kind::Press, "BtnLeft"}, true},
+    };
+    for (const FirstInput& in : inputs) {
+        SCOPED_TRACE(in.what);
+        hy::Input::Reset();
+        hy::Input::SetTouchPlatform(in.touchPlatform);
+        StartLevel(1, 1);
+        std::vector<hy::InputEvent> next;
+        app_->SetEventSource([&next](int64_t, std::vector<hy::InputEvent>& out) {
+            out.insert(out.end(), next.begin(), next.end());
+            next.clear();
+        });
+        Frames(10);
+        EXPECT_FALSE(Tm().levelStartTimeIsSet) << "idling starts nothing";
+        next = {in.event};
+        Frames(1);
+        EXPECT_EQ(Tm().levelStarted, in.starts);
+        EXPECT_EQ(Tm().levelStartTimeIsSet, in.starts);
+        if (!in.starts) continue;
+        EXPECT_EQ(Tm().levelStartTime, static_cast<float>(hy::Time::time));
+        const float started = Tm().levelStartTime;
+        next = {{Kind::PointerDown, "", 0, {640, 600}}, {Kind::KeyDown, "a"}};
+        Frames(5);
+        EXPECT_EQ(Tm().levelStartTime, started) << "only the first time";
+    }
     hy::Input::SetTouchPlatform(false);
-    next = {{hy::InputEvent::Kind::KeyDown, "d"}};  // keys do not start it
-    Frames(10);
-    EXPECT_FALSE(Tm().levelStartTimeIsSet);
-    hy::InputEvent click{hy::InputEvent::Kind::PointerDown, "", 0, {640, 600}};
-    next = {click};
-    Frames(1);
-    EXPECT_TRUE(Tm().levelStarted);
-    EXPECT_EQ(Tm().levelStartTime, static_cast<float>(hy::Time::time));
-    const float started = Tm().levelStartTime;
-    next = {{hy::InputEvent::Kind::PointerUp, "", 0, {640, 600}}, click};
-    Frames(5);
-    EXPECT_EQ(Tm().levelStartTime, started);  // only the first time
 }
 
 struct TimeCase {
@@ -144,11 +180,15 @@ TEST_F(RunFlowTest, RecordsAndTheBlinkingLabel) {
         {"faster", 50.0f, 42.5f, true, 42.5f},
         {"equal", 42.5f, 42.5f, false, 42.5f},
         {"slower", 40.0f, 42.5f, false, 40.0f},
+        // A stored time that is no positive number (a damaged file) is no record.
+        {"stored negative", -5.0f, 42.5f, true, 42.5f},
+        {"stored negative zero", -0.0f, 42.5f, true, 42.5f},
     };
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.what);
         StartLevel(2, 3);
-        if (c.stored > 0) hy::Prefs::SetFloat("BestTimeWorld2Level3", c.stored);
+        hy::Prefs::DeleteAll();
+        if (c.stored != 0.0f || std::signbit(c.stored)) hy::Prefs::SetFloat("BestTimeWorld2Level3", c.stored);
         Finish(0.0, c.run);
         EXPECT_EQ(Tm().newRecord, c.record);
         EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld2Level3"), c.after);
@@ -182,7 +222,7 @@ TEST_F(RunFlowTest, NextAfterTheLastLevelOfAWorldGoesToTheWorldsMenu) {
         hy::Prefs::DeleteAll();
         Finish(0, 10);
         Tm().BtnDlgGoalNextPressed();
-        EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+        EXPECT_EQ(Requested(), "MenuWorlds");
         EXPECT_FALSE(hy::Prefs::HasKey("WorldNumber"));
         EXPECT_FALSE(hy::Prefs::HasKey("LevelNumber"));
         EXPECT_FALSE(Get<hy::Image>("DlgGoalBG")->enabled());
@@ -199,21 +239,38 @@ TEST_F(RunFlowTest, DialogButtonsAskForTheirScenes) {
     hy::SceneLoader::SetDataRoot(dir_.string());
     Finish(0, 10);
     Tm().BtnDlgGoalNextPressed();
-    EXPECT_EQ(app_->pendingScene(), "4-8");
+    EXPECT_EQ(Requested(), "4-8");
     EXPECT_EQ(hy::Prefs::GetInt("WorldNumber"), 4);
     EXPECT_EQ(hy::Prefs::GetInt("LevelNumber"), 8);
     Tm().BtnDlgGoalAgainPressed();
-    EXPECT_EQ(app_->pendingScene(), "4-7");
+    EXPECT_EQ(Requested(), "4-7");
     Tm().BtnDlgGoalBackPressed();
-    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    EXPECT_EQ(Requested(), "MenuWorlds");
     Tm().BtnDlgFailAgainPressed();
-    EXPECT_EQ(app_->pendingScene(), "4-7");
+    EXPECT_EQ(Requested(), "4-7");
     Tm().BtnDlgFailExitPressed();
-    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    EXPECT_EQ(Requested(), "MenuWorlds");
     // A level scene that is not there leads back to the worlds menu.
     std::filesystem::remove(dir_ / "scenes" / "4-7.json");
     Tm().BtnDlgFailAgainPressed();
-    EXPECT_EQ(app_->pendingScene(), "MenuWorlds");
+    EXPECT_EQ(Requested(), "MenuWorlds");
+}
+
+// The load of the next scene blocks: the loading screen is drawn in a frame of its own
+// first, also from the pause (game time stopped), and the scene changes in the next.
+TEST_F(RunFlowTest, LeavingDrawsTheLoadingScreenBeforeTheNextSceneLoads) {
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        StartLevel(1, 1);
+        if (paused) Tm().BtnPausePressed();
+        EXPECT_FALSE(Shown("LoadingScreen"));
+        Tm().BtnBackPressed();
+        Frames(1);
+        EXPECT_EQ(app_->scene()->name(), "test-level");
+        EXPECT_TRUE(Shown("LoadingScreen")) << "drawn in this frame";
+        Frames(1);
+        EXPECT_EQ(app_->scene()->name(), "MenuWorlds");
+    }
 }
 
 TEST_F(RunFlowTest, PauseStopsTimeAndTheVehicleControlsButNotTheGameButtons) {
@@ -231,7 +288,7 @@ TEST_F(RunFlowTest, PauseStopsTimeAndTheVehicleControlsButNotTheGameButtons) {
     tm.BtnInfoPressed();
     EXPECT_EQ(ActiveInfoDialogs(), std::vector<std::string>{"DlgLevelInfoOneRow"});
     tm.BtnAgainPressed();
-    EXPECT_FALSE(app_->pendingScene().empty());
+    EXPECT_FALSE(Requested().empty());
     tm.BtnPausePressed();
     EXPECT_FALSE(tm.Paused);
     EXPECT_EQ(hy::Time::timeScale, 1.0f);  // DefaultTimeScale, not the controller's 0.8
@@ -251,12 +308,150 @@ TEST_F(RunFlowTest, AfterTheGoalOnlyTheDialogButtonsWork) {
     tm.BtnPausePressed();
     tm.BtnInfoPressed();
     tm.BtnRatePressed();
-    EXPECT_EQ(app_->pendingScene(), "");
+    EXPECT_EQ(Requested(), "");
     EXPECT_FALSE(tm.Paused);
     EXPECT_TRUE(ActiveInfoDialogs().empty());
     // A fail report after the goal still shows the fail dialog.
     tm.LoadFailDlg();
     EXPECT_TRUE(Get<hy::Image>("DlgFailBG")->enabled());
+}
+
+
+// The pacing of interstitials and the rating prompt is asked where an interstitial would
+// show: as the goal or fail dialog, or the HUD's again button, leaves for the next run
+// ("MenuForAd" first). The prompt comes up only then, never over the goal dialog, and the
+// next run's timer does not start at input given to the prompt.
+TEST_F(RunFlowTest, LeavingARunPacesInterstitialsAndTheRatingPrompt) {
+    const std::string pacing =
+        R"({"name": "InterstitialAndRating", "components": [{"type": "InterstitialAndRating"}],
+            "children": [{"name": "ImgRatingScreen"}]})";
+    std::filesystem::create_directories(dir_ / "scenes");
+    std::ofstream(dir_ / "scenes" / "2-4.json") << R"({"objects": []})";
+    struct Leave {
+        const char* how;
+        void (TouchManagerScript::*button)();
+        bool goal;  // finish the level first
+    };
+    const Leave leaves[] = {
+        {"goal: next", &TouchManagerScript::BtnDlgGoalNextPressed, true},
+        {"goal: again", &TouchManagerScript::BtnDlgGoalAgainPressed, true},
+        {"fail: again", &TouchManagerScript::BtnDlgFailAgainPressed, false},
+        {"HUD: again", &TouchManagerScript::BtnAgainPressed, false},
+    };
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.how);
+        InterstitialAndRating::ResetClassState();
+        InterstitialAndRating::InterstitialCounter2 = 2;  // no interstitial due (frequency 3)
+        InterstitialAndRating::RateCounter2 = 8;          // the prompt due (frequency 8)
+        Start({.world = 2, .level = 3, .objects = TestVehicle("truck", 11) + ", " + pacing, .cars = R"("truck")",
+               .current = "truck"});
+        hy::SceneLoader::SetDataRoot(dir_.string());
+        ASSERT_TRUE(InterstitialAndRating::InstanceExists());
+        if (l.goal) Finish(0, 10);
+        else if (l.button == &TouchManagerScript::BtnDlgFailAgainPressed) Tm().LoadFailDlg();
+        EXPECT_FALSE(InterstitialAndRating::RatingScreenShown()) << "not over the dialog";
+        (Tm().*l.button)();
+        EXPECT_EQ(InterstitialAndRating::InterstitialCounter2, 3);
+        EXPECT_EQ(InterstitialAndRating::RateCounter2, 9);
+        EXPECT_TRUE(InterstitialAndRating::RatingScreenShown());
+        hy::SceneLoader::SetDataRoot(HAULYARD_SOURCE_DIR "/data");
+    }
+    // Back to the worlds menu from the goal dialog is no interstitial point.
+    InterstitialAndRating::ResetClassState();
+    Start({.world = 2, .level = 3, .objects = TestVehicle("truck", 11) + ", " + pacing, .cars = R"("truck")",
+           .current = "truck"});
+    Finish(0, 10);
+    Tm().BtnDlgGoalBackPressed();
+    EXPECT_EQ(InterstitialAndRating::InterstitialCounter2, 1);
+
+    // A new run with the prompt up: a click on the prompt does not start the timer; once
+    // it is gone, the first key does.
+    InterstitialAndRating::ResetClassState();
+    Start({.world = 1, .level = 1, .objects = TestVehicle("truck", 11) + ", " + pacing, .cars = R"("truck")",
+           .current = "truck"});
+    InterstitialAndRating::Instance->RatingScreenImage->SetActive(true);
+    std::vector<hy::InputEvent> next;
+    app_->SetEventSource([&next](int64_t, std::vector<hy::InputEvent>& out) {
+        out.insert(out.end(), next.begin(), next.end());
+        next.clear();
+    });
+    next = {{hy::InputEvent::Kind::PointerDown, "", 0, {640, 360}}};
+    Frames(1);
+    EXPECT_FALSE(Tm().levelStartTimeIsSet);
+    InterstitialAndRating::HideRatingScreen();
+    next = {{hy::InputEvent::Kind::PointerUp, "", 0, {640, 360}}};
+    Frames(3);
+    EXPECT_FALSE(Tm().levelStartTimeIsSet);
+    next = {{hy::InputEvent::Kind::KeyDown, "d"}};
+    Frames(1);
+    EXPECT_TRUE(Tm().levelStartTimeIsSet);
+    InterstitialAndRating::ResetClassState();
+}
+
+// A shipped level played from its solution replay after 10 s of idling, through the real
+// app, scene loader and preferences file: once as recorded (its first input is a press of
+// the task dialog's close button), once from the keyboard alone (that press left out).
+class IdleStartTest : public LevelFixture {
+protected:
+    static constexpr int64_t kIdleFrames = 300;  // 10 s at 30 frames a second
+    // Plays `name` shifted by the idle time; returns the goal time (-1 without the goal).
+    float Play(const std::string& name, bool keyboardOnly) {
+        hy::Replay replay;
+        std::string error;
+        EXPECT_TRUE(hy::Replay::ReadFile(HAULYARD_SOURCE_DIR "/data/replays/" + name + ".replay", replay, error))
+            << error;
+        std::vector<hy::ReplayEvent> events;
+        for (const hy::ReplayEvent& e : replay.events) {
+            const bool key = e.event.kind == hy::InputEvent::Kind::KeyDown || e.event.kind == hy::InputEvent::Kind::KeyUp;
+            if (keyboardOnly && !key) continue;
+            events.push_back(e);
+            events.back().frame += kIdleFrames;
+        }
+        if (!app_->EnterScene(replay.scene, error)) {
+            ADD_FAILURE() << error;
+            return -1.0f;
+        }
+        app_->SetEventSource([&events](int64_t frame, std::vector<hy::InputEvent>& out) {
+            for (const hy::ReplayEvent& e : events)
+                if (e.frame == frame) out.push_back(e.event);
+        });
+        while (hy::Time::frameCount < kIdleFrames + 3000 && !Tm().LevelCompleted) app_->RunFrame(1.0f / 30.0f);
+        return Tm().LevelCompleted ? Tm().levelTime : -1.0f;
+    }
+};
+
+// 1-12 is driven with keys only, after the first press that closes the task text.
+TEST_F(IdleStartTest, AKeyboardOnlyRunDoesNotCountTheIdleTime) {
+    hy::Replay replay;
+    std::string error;
+    ASSERT_TRUE(hy::Replay::ReadFile(HAULYARD_SOURCE_DIR "/data/replays/1-12.replay", replay, error)) << error;
+    for (const hy::ReplayEvent& e : replay.events) {
+        if (e.event.kind != hy::InputEvent::Kind::KeyDown && e.event.kind != hy::InputEvent::Kind::KeyUp) {
+            ASSERT_EQ(e.event.name.rfind("BtnDlgInfoClose", 0), 0u) << "1-12 must be driven by keys alone";
+        }
+    }
+
+    const float clicked = Play("1-12", false);
+    ASSERT_GT(clicked, 0.0f);
+    hy::Time::Reset();
+    hy::Input::Reset();
+    app_ = std::make_unique<hy::App>();
+    const float keyboard = Play("1-12", true);
+    ASSERT_GT(keyboard, 0.0f);
+    EXPECT_LE(keyboard, clicked) << "the idle time before the first key does not count";
+    EXPECT_GT(keyboard, clicked - 1.0f) << "the same run";
+}
+
+// A damaged stored best time (-5) is no record: solving the level stores the new time.
+TEST_F(IdleStartTest, ANegativeStoredBestTimeIsReplaced) {
+    hy::Prefs::SetFloat("BestTimeWorld1Level12", -5.0f);
+    const float time = Play("1-12", false);
+    ASSERT_GT(time, 0.0f);
+    EXPECT_TRUE(Tm().newRecord);
+    EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level12"), time);
+    // And it is in the file, read back as a later run would.
+    hy::Prefs::Open((dir_ / "prefs.json").string());
+    EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level12"), time);
 }
 
 }  // namespace

@@ -3,4 +3,6 @@ haulyard_test(hud_tests
   hud/layout_test.cpp
   hud/camera_test.cpp
   hud/run_flow_test.cpp
+  hud/hud_view_test.cpp
+  hud/tables_test.cpp
 )

@@ -8,9 +8,11 @@ namespace {
 
 class FailureTest : public LevelFixture {
 protected:
-    // A crate resting on the ground carries the detector.
-    void Enter(float limit) {
-        const std::string text = R"({"objects": [
+    // A crate resting on the ground carries the detector; `level` adds the HUD's touch
+    // manager, as every level scene has.
+    void Enter(float limit, bool level = false) {
+        const std::string hud = level ? R"({"name": "TouchManager", "components": [{"type": "TouchManagerScript"}]},)" : "";
+        const std::string text = R"({"objects": [)" + hud + R"(
             {"name": "ground", "components": [{"type": "Rigidbody", "bodyType": "static"},
                 {"type": "BoxCollider", "size": [40, 1]}]},
             {"name": "body", "position": [0, 1.0], "components": [
@@ -70,6 +72,28 @@ TEST_F(FailureTest, ReachingTheLimitExactlyRestarts) {
     EXPECT_EQ(detector->CollisionDuration, 0.5f);
     EXPECT_TRUE(detector->IsGameOver);
     EXPECT_EQ(app_->pendingScene(), "1-1");
+}
+
+// In a level the fail dialog ends it (its "again" restarts it), once, and a level whose
+// goal was reached does not fail afterwards.
+TEST_F(FailureTest, InALevelTheFailDialogEndsIt) {
+    for (bool goalFirst : {false, true}) {
+        SCOPED_TRACE(goalFirst ? "after the goal" : "during play");
+        app_ = std::make_unique<hy::App>();
+        Enter(0.5f, true);
+        auto* touch = app_->scene()->Find("TouchManager")->GetComponent<TouchManagerScript>();
+        touch->LevelCompleted = goalFirst;
+        auto* detector = Body()->GetComponent<CheckForGameOver2D>();
+        for (int i = 0; i < 100; ++i) Step();
+        EXPECT_TRUE(detector->IsGameOver);
+        EXPECT_EQ(touch->LoadThisOnlyOnce1, !goalFirst);
+        EXPECT_EQ(app_->result().kind, goalFirst ? hy::RunResult::Kind::None : hy::RunResult::Kind::Fail);
+        if (!goalFirst) {
+            EXPECT_EQ(app_->result().reason, "fail-dialog");
+        }
+        EXPECT_TRUE(app_->pendingScene().empty()) << "no reload behind the dialog";
+        EXPECT_TRUE(entered_.empty());
+    }
 }
 
 }  // namespace

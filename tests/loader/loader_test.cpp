@@ -475,10 +475,20 @@ TEST_F(LoaderTest, AnyValueAnywhereFailsCleanly) {
     check(R"~({"objects": [{"components": [{"type": "LoaderProbe", "Points": )~" + deep + "}]}]}");
     check(R"~({"objects": [{"components": [{"type": "LoaderProbe", "Targets": [)~" + deep + "]}]}]}");
     std::string chain = R"~({"name": "leaf"})~";
-    for (int i = 0; i < 500; ++i) chain = R"~({"children": [)~" + chain + "]}";
+    for (int i = 0; i < 500; ++i) {
+        chain = R"~({"children": [)~" + chain + "]}";
+        // Within the JSON nesting limit the object depth is what stops it.
+        if (i == 80) {
+            std::string error;
+            EXPECT_FALSE(FromText(R"~({"objects": [)~" + chain + "]}", error));
+            EXPECT_NE(error.find("objects nest more than 64 levels deep"), std::string::npos) << error;
+        }
+    }
     std::string error;
     EXPECT_FALSE(FromText(R"~({"objects": [)~" + chain + "]}", error));
-    EXPECT_NE(error.find("objects nest more than 64 levels deep"), std::string::npos) << error;
+    EXPECT_NE(error.find("t.json: line 1, column 1400: lists and objects nest more than 200 levels deep"),
+              std::string::npos)
+        << error;
     EXPECT_GT(loaded, 0);
     EXPECT_GT(failed, 0);
     EXPECT_EQ(Calls::created + Calls::enabled + Calls::destroyed, 0);

@@ -22,6 +22,7 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/scheduler.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 
 namespace menutest {
@@ -60,6 +61,9 @@ protected:
         hy::SceneLoader::SetDataRoot(std::string(HAULYARD_SOURCE_DIR) + "/data");
         std::string error;
         ASSERT_TRUE(hy::Settings::Load(hy::SceneLoader::DataRoot() + "/settings.json", error)) << error;
+        // The level scenes load too (the levels menu draws their pictures).
+        hy::Layers::Reset();
+        hy::Layers::Define(hy::Settings::LayerNames());
         hy::Prefs::Open(PrefsPath());
         ResetRun();
         app_ = std::make_unique<hy::App>();
@@ -115,16 +119,22 @@ protected:
         e.name = std::move(name);
         return e;
     }
-    /// A tap on the named button: pressed in one frame, released in the next.
+    /// A tap on the named button: pressed in one frame, released in the next, then one
+    /// more frame (a scene the tap asks for loads after the loading screen is drawn).
     void Tap(const std::string& button) {
         Frame({Ev(hy::InputEvent::Kind::Press, button)});
         Frame({Ev(hy::InputEvent::Kind::Release, button)});
+        Frame();
     }
     void Key(const std::string& key) {
         Frame({Ev(hy::InputEvent::Kind::KeyDown, key)});
         Frame({Ev(hy::InputEvent::Kind::KeyUp, key)});
     }
-    void Back() { Frame({Ev(hy::InputEvent::Kind::Back)}); }
+    /// The device back button, then one more frame (as for Tap).
+    void Back() {
+        Frame({Ev(hy::InputEvent::Kind::Back)});
+        Frame();
+    }
     void Type(const std::string& text) { Frame({Ev(hy::InputEvent::Kind::Text, text)}); }
 
     std::string SceneName() const { return app_->scene() ? app_->scene()->name() : ""; }

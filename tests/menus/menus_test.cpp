@@ -1,18 +1,22 @@
 // The main, worlds and levels menus in their shipped scenes: progress they read, the
 // unlock rule and the locked look, times, scene changes, the back button, the options
 // with the key bindings, and the music switch.
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/consent/consent.h"
 #include "game/menus/background_music.h"
 #include "game/menus/key_bindings.h"
+#include "game/menus/level_thumbnails.h"
 #include "game/menus/loading_screen.h"
 #include "game/menus/menu_common.h"
 #include "game/menus/options_menu.h"
 #include "game/menus/ui_manager_levels.h"
 #include "platform/audio/audio.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/ui.h"
 #include "tests/menus/menu_harness.h"
 
@@ -109,6 +113,46 @@ TEST_F(MenusTest, UnlockRuleAndLockedLookPerWorld) {
     }
 }
 
+// Each open level shows its own picture (its scene drawn around its vehicles and items),
+// one a frame; a locked level its padlock and no picture.
+TEST_F(MenusTest, OpenLevelsShowTheirOwnPictureAndLockedOnesAPadlock) {
+    hy::Prefs::SetInt("HighestLevelPassedWorld1", 2);
+    EnterMenu("MenuLevels");
+    Frames(4);
+    std::set<const hy::Sprite*> pictures;
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const std::string n = std::to_string(level);
+        const bool locked = level > 3;
+        EXPECT_EQ(Shown("ImgLock" + n), locked);
+        if (locked) continue;
+        const hy::Image* image = Find("ImgLevel" + n)->GetComponent<hy::Image>();
+        EXPECT_EQ(image->sprite.name, "level-picture-1-" + n);
+        ASSERT_NE(image->sprite.sprite, nullptr);
+        EXPECT_FALSE(image->sprite.sprite->mesh.indices.empty());
+        pictures.insert(image->sprite.sprite);
+    }
+    EXPECT_EQ(pictures.size(), 3u);
+}
+
+TEST_F(MenusTest, LevelPicturesStayInTheirBox) {
+    for (int level = 1; level <= 12; ++level) {
+        const std::string scene = "1-" + std::to_string(level);
+        SCOPED_TRACE(scene);
+        const hy::Sprite* picture = game::LevelThumbnail(scene);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(game::LevelThumbnail(scene), picture) << "drawn once";
+        EXPECT_GT(picture->mesh.indices.size(), 300u);
+        for (const auto& v : picture->mesh.vertices) {
+            ASSERT_LE(std::abs(v.pos.x), 8.0f + 1e-3f);
+            ASSERT_LE(std::abs(v.pos.y), 4.5f + 1e-3f);
+        }
+    }
+    // No scene, or no ground to frame: no picture, and the menu keeps its icon.
+    EXPECT_EQ(game::LevelThumbnail("9-99"), nullptr);
+    EXPECT_EQ(game::LevelThumbnail("Empty"), nullptr);
+}
+
 TEST_F(MenusTest, PressesOnLockedLevelsAreIgnored) {
     hy::Prefs::SetInt("HighestLevelPassedWorld1", 1);
     EnterMenu("MenuLevels");
@@ -168,7 +212,12 @@ TEST_F(MenusTest, LoadingScreenComesUpForTheChangeAndGoesWithTheNextMenu) {
     EXPECT_FALSE(game::LoadingScreen::IsShown());
     EXPECT_TRUE(game::GoToScene("MenuLevels"));
     EXPECT_TRUE(game::LoadingScreen::IsShown());
-    EXPECT_EQ(app_->pendingScene(), "MenuLevels");
+    EXPECT_EQ(game::LoadingScreen::WaitingScene(), "MenuLevels");
+    // A frame is drawn with the screen up; the scene is asked for after it.
+    EXPECT_EQ(app_->pendingScene(), "");
+    Frame();
+    EXPECT_EQ(SceneName(), "MenuWorlds");
+    EXPECT_TRUE(game::LoadingScreen::IsShown());
     Frame();
     EXPECT_EQ(SceneName(), "MenuLevels");
     EXPECT_FALSE(game::LoadingScreen::IsShown());
@@ -178,6 +227,7 @@ TEST_F(MenusTest, LoadingScreenComesUpForTheChangeAndGoesWithTheNextMenu) {
     EXPECT_FALSE(game::GoToScene("../MenuMain"));
     EXPECT_FALSE(game::LoadingScreen::IsShown());
     EXPECT_EQ(app_->pendingScene(), "");
+    EXPECT_EQ(game::LoadingScreen::WaitingScene(), "");
 }
 
 TEST_F(MenusTest, LevelButtonStoresTheLevelAndLoadsItsScene) {
@@ -385,6 +435,8 @@ TEST_F(MenusTest, OptionsPanelBindsKeysAndSwitchesControlsAndFullScreen) {
     EXPECT_EQ(TextOf("LblAction0"), "Drive left");
     EXPECT_EQ(TextOf("LblKey0"), "A");
     EXPECT_EQ(TextOf("LblKey9"), "Space");
+    // The keys that cannot be moved are listed too.
+    EXPECT_EQ(TextOf("LblFixedKeys"), "1\u20134: switch vehicle     Esc: pause, back     F11: full screen");
     Tap("BtnBind0");
     EXPECT_EQ(TextOf("LblKey0"), "...");
     Key("2");  // digits press vehicle buttons: not taken

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -153,6 +154,11 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndDefaultsAreUsed) {
         {"fraction as int", R"({"version": 1, "values": {"LevelNumber": {"int": 1.5}}})"},
         {"two types", R"({"version": 1, "values": {"LevelNumber": {"int": 1, "string": "a"}}})"},
         {"float out of range", R"({"version": 1, "values": {"Best": {"float": 1e300}}})"},
+        // Nested a few hundred thousand levels deep: any recursive walk over it (a dump
+        // for the message, a copy) used to overflow the stack at every start.
+        {"deep version", R"({"values": {}, "version": )" + std::string(300000, '[') + std::string(300000, ']') + "}"},
+        {"deep value", R"({"version": 1, "values": {"A": {"int": )" + std::string(300000, '{') + "}"},
+        {"deep brackets only", std::string(400000, '[')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +183,156 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndDefaultsAreUsed) {
         EXPECT_EQ(hy::Prefs::GetInt("LevelNumber", -5), 2);
         EXPECT_EQ(ReadText(aside), c.text);
     }
+}
+
+TEST_F(PrefsTest, EveryDamagedFileKeepsItsOwnBackup) {
+    const fs::path file = dir_ / "prefs.json";
+    const std::string texts[] = {"first damage", "second damage", "", "fourth damage"};
+    for (const std::string& text : texts) {
+        WriteText(file, text);
+        hy::Prefs::Open(file.string());
+        hy::Prefs::SetInt("LevelNumber", 3);  // a fresh file each time
+    }
+    EXPECT_EQ(ReadText(dir_ / "prefs.json.corrupt"), texts[0]);
+    EXPECT_EQ(ReadText(dir_ / "prefs.json.corrupt.1"), texts[1]);
+    EXPECT_EQ(ReadText(dir_ / "prefs.json.corrupt.2"), texts[2]);
+    EXPECT_EQ(ReadText(dir_ / "prefs.json.corrupt.3"), texts[3]);
+    const std::string log = Logged();
+    EXPECT_EQ(CountOccurrences(log, "\n"), 4) << log;
+    EXPECT_NE(log.find((dir_ / "prefs.json.corrupt.3").string()), std::string::npos) << log;
+}
+
+// People link their settings into synced folders: writes go through the link to its
+// target, atomically there, and the link stays a link.
+TEST_F(PrefsTest, SymbolicLinkIsWrittenThroughToItsTarget) {
+    fs::create_directories(dir_ / "synced" / "deeper");
+    const struct {
+        const char* name;
+        fs::path link;
+        fs::path linkTo;  // what the link holds
+        fs::path target;  // the file that ends up written
+    } cases[] = {
+        {"absolute", dir_ / "abs.json", dir_ / "synced" / "abs.json", dir_ / "synced" / "abs.json"},
+        {"relative", dir_ / "rel.json", "synced/rel.json", dir_ / "synced" / "rel.json"},
+        {"target in a folder not made yet", dir_ / "new.json", dir_ / "synced" / "new" / "p.json",
+         dir_ / "synced" / "new" / "p.json"},
+        {"link to a link", dir_ / "twice.json", "synced/hop.json", dir_ / "synced" / "deeper" / "twice.json"},
+    };
+    fs::create_symlink("deeper/twice.json", dir_ / "synced" / "hop.json");
+    WriteText(dir_ / "synced" / "abs.json", R"({"version": 1, "values": {"Kept": {"int": 9}}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_symlink(c.linkTo, c.link);
+        hy::Prefs::Open(c.link.string());
+        hy::Prefs::SetInt("LevelNumber", 4);
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(fs::read_symlink(c.link), c.linkTo);
+        EXPECT_NE(ReadText(c.target).find("\"LevelNumber\": {\"int\":4}"), std::string::npos) << ReadText(c.target);
+        EXPECT_FALSE(fs::exists(c.target.string() + ".tmp"));
+        hy::Prefs::Open(c.link.string());
+        EXPECT_EQ(hy::Prefs::GetInt("LevelNumber"), 4);
+    }
+    hy::Prefs::Open((dir_ / "abs.json").string());
+    EXPECT_EQ(hy::Prefs::GetInt("Kept"), 9);  // the target's own values were read
+
+    // A damaged target is set aside beside itself; the link stays and leads to the new file.
+    WriteText(dir_ / "synced" / "rel.json", "damaged");
+    hy::Prefs::Open((dir_ / "rel.json").string());
+    hy::Prefs::SetInt("LevelNumber", 5);
+    EXPECT_EQ(ReadText(dir_ / "synced" / "rel.json.corrupt"), "damaged");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "rel.json"));
+    EXPECT_NE(ReadText(dir_ / "synced" / "rel.json").find("{\"int\":5}"), std::string::npos);
+    EXPECT_EQ(Logged().find("cannot save"), std::string::npos);
+}
+
+// A file that is there but cannot be used is never replaced: the game plays on without
+// saving, with one message that names the file.
+TEST_F(PrefsTest, FileThatCannotBeUsedIsNeverReplaced) {
+    const std::string original = R"({"version": 1, "values": {"HighestLevelPassedWorld1": {"int": 11}}})";
+    const struct {
+        const char* name;
+        std::function<fs::path(const fs::path& dir)> make;  // returns the prefs path
+        const char* problem;
+    } cases[] = {
+        {"a folder", [](const fs::path& d) { fs::create_directory(d / "prefs.json"); return d / "prefs.json"; },
+         "is a folder"},
+        {"a loop of links",
+         [](const fs::path& d) {
+             fs::create_symlink("b.json", d / "a.json");
+             fs::create_symlink("a.json", d / "b.json");
+             return d / "a.json";
+         },
+         "loop"},
+        {"a pipe",
+         [](const fs::path& d) {
+             ::mkfifo((d / "pipe.json").c_str(), 0644);
+             return d / "pipe.json";
+         },
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        fs::create_directory(dir);
+        const fs::path file = c.make(dir);
+        Logged();
+        hy::Prefs::Open(file.string());
+        hy::Prefs::SetInt("LevelNumber", 2);
+        EXPECT_FALSE(hy::Prefs::Save());
+        EXPECT_EQ(hy::Prefs::GetInt("LevelNumber"), 2);  // play goes on from memory
+        const std::string log = Logged();
+        EXPECT_EQ(CountOccurrences(log, "\n"), 1) << log;
+        EXPECT_NE(log.find(file.string()), std::string::npos) << log;
+        EXPECT_NE(log.find(c.problem), std::string::npos) << log;
+        EXPECT_NE(log.find("without saving"), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+        EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "a folder" / "prefs.json"));
+
+    // A file without read permission. Permissions do not stop root, so as root the
+    // check runs in a child that gives up root first.
+    fs::permissions(dir_, fs::perms::others_exec, fs::perm_options::add);
+    const fs::path dir = dir_ / "unreadable";
+    fs::create_directory(dir);
+    fs::permissions(dir, fs::perms::all);
+    const fs::path file = dir / "prefs.json";
+    WriteText(file, original);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            hy::Log::SetTraceFile((dir / "log.txt").string());
+            hy::Prefs::Open(file.string());
+            hy::Prefs::SetInt("LevelNumber", 2);
+            hy::Prefs::SetInt("HighestLevelPassedWorld1", 1);
+            const bool saved = hy::Prefs::Save();
+            hy::Log::SetTraceFile("");
+            std::_Exit(saved ? 4 : hy::Prefs::GetInt("LevelNumber") == 2 ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadText(file), original);
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+    const std::string log = ReadText(dir / "log.txt");
+    EXPECT_EQ(CountOccurrences(log, "\n"), 1) << log;
+    EXPECT_NE(log.find(file.string() + " cannot be read (Permission denied)"), std::string::npos) << log;
+}
+
+// Keys and texts from the file are echoed escaped and cut: they can hold terminal
+// escape sequences and be of any length.
+TEST_F(PrefsTest, DamagedFileMessageEscapesAndShortensTheKey) {
+    const fs::path file = dir_ / "prefs.json";
+    WriteText(file, "{\"version\": 1, \"values\": {\"\\u001b]0;owned\\u0007" + std::string(100000, 'k') +
+                        "\": {\"bool\": true}}}");
+    Logged();
+    hy::Prefs::Open(file.string());
+    const std::string log = Logged();
+    EXPECT_EQ(CountOccurrences(log, "\n"), 1) << log;
+    EXPECT_EQ(log.find('\x1b'), std::string::npos);
+    EXPECT_EQ(log.find('\x07'), std::string::npos);
+    EXPECT_NE(log.find("'\\x1B]0;owned\\x07kkk"), std::string::npos) << log;
+    EXPECT_LT(log.size(), 600u);
 }
 
 TEST_F(PrefsTest, UnwritableFolderIsReportedOnceAndValuesStayInMemory) {

@@ -140,7 +140,7 @@ TEST(Sprites, BadSpritesAreReportedWithFileAndPlaceAndSkipped) {
         {R"({"sprites": [{"shapes": []}]})", "sprites[0]: missing 'name'"},
         {R"({"sprites": [{"name": "a", "shapes": [{"type": "circle", "radius": 1e30, "fill": "#ffffff"}]}]})",
          "number out of range"},
-        {R"({"sprites": [)", "test.json: [json.exception.parse_error"},
+        {R"({"sprites": [)", "test.json: parse error at line 1, column 14"},
         {R"([1, 2])", "expected {\"sprites\": [...]}"},
     };
     for (const Case& c : cases) {

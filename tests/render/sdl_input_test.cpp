@@ -90,8 +90,8 @@ TEST_F(SdlInputTest, KeysArriveByPhysicalPosition) {
 }
 
 TEST_F(SdlInputTest, AKeyHeldFromTwoSourcesGoesUpWhenBothLetGo) {
-    // The keyboard's "a" and the left stick both hold "a"; the stick and the pad's A
-    // button share "space" in the same way.
+    // The keyboard's "a" and the left stick both hold "a"; the stick and the d-pad share
+    // "w" in the same way.
     EXPECT_EQ(Feed({Key(true, SDL_SCANCODE_A), Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000), Key(false, SDL_SCANCODE_A)}),
               (std::vector<std::string>{"+a"}));
     EXPECT_EQ(Feed({Axis(SDL_CONTROLLER_AXIS_LEFTX, -12000)}), (std::vector<std::string>{}))
@@ -102,16 +102,16 @@ TEST_F(SdlInputTest, AKeyHeldFromTwoSourcesGoesUpWhenBothLetGo) {
     EXPECT_EQ(Feed({Axis(SDL_CONTROLLER_AXIS_LEFTX, 32000), Axis(SDL_CONTROLLER_AXIS_LEFTY, -20000),
                     Axis(SDL_CONTROLLER_AXIS_RIGHTY, 20000)}),
               (std::vector<std::string>{"+d", "+w", "+down"}));
-    EXPECT_EQ(Feed({Pad(true, SDL_CONTROLLER_BUTTON_A), Pad(true, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
-                    Pad(false, SDL_CONTROLLER_BUTTON_A), Pad(true, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
-                    Pad(true, SDL_CONTROLLER_BUTTON_DPAD_UP), Pad(true, SDL_CONTROLLER_BUTTON_BACK)}),
-              (std::vector<std::string>{"+space", "+h", "+up", "back"}));
+    EXPECT_EQ(Feed({Pad(true, SDL_CONTROLLER_BUTTON_A), Pad(true, SDL_CONTROLLER_BUTTON_DPAD_UP),
+                    Pad(true, SDL_CONTROLLER_BUTTON_B), Pad(false, SDL_CONTROLLER_BUTTON_A),
+                    Pad(true, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Pad(true, SDL_CONTROLLER_BUTTON_BACK)}),
+              (std::vector<std::string>{"+space", "+h", "-space", "+3", "back"}));
     // Losing focus lets go of everything still held.
     out.clear();
     input.ReleaseAll(out);
     std::vector<std::string> released = Names(out);
     std::sort(released.begin(), released.end());
-    EXPECT_EQ(released, (std::vector<std::string>{"-d", "-down", "-h", "-space", "-up", "-w"}));
+    EXPECT_EQ(released, (std::vector<std::string>{"-3", "-d", "-down", "-h", "-w"}));
 }
 
 TEST_F(SdlInputTest, PointersArriveInCanvasUnits) {

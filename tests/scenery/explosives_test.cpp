@@ -1,6 +1,7 @@
 // Explosive crates and concrete blocks, hit by real bodies in a real Box2D world. Crate
 // and projectile float without gravity, so the relative speed at first touch is exactly
 // the projectile's launch speed.
+#include <algorithm>
 #include <vector>
 
 #include "game/scenery/camera_script.h"
@@ -140,6 +141,76 @@ TEST_F(ExplosivesTest, TheSoundFollowsTheMusicPreference) {
         ASSERT_TRUE(Crate().ItemIsDestroyed);
         EXPECT_EQ(Sound().IsPlaying(), c.sounds);
     }
+}
+
+// Debris ------------------------------------------------------------------------------------
+
+// What an exploded crate or a broken block leaves falls, settles on the ground and stays;
+// it passes through vehicles; thrown over a pit it is gone once it has fallen far.
+class DebrisTest : public SceneryTest {
+protected:
+    // Ground from x -20 to 20 at y 0, a vehicle body standing next to where things break.
+    void Yard(const std::string& thing) {
+        Level(1, 1,
+              R"({"name": "Ground", "layer": "Ground", "components": [{"type": "Rigidbody", "bodyType": "static"},
+                  {"type": "ChainCollider", "points": [[20, 0], [-20, 0]], "friction": 0.8}]},
+                 {"name": "Van", "layer": "Vehicle", "position": [1.5, 1], "components": [
+                  {"type": "Rigidbody", "bodyType": "static"}, {"type": "BoxCollider", "size": [2, 2]}]},)" +
+                  thing);
+    }
+    std::vector<hy::GameObject*> Pieces(const std::string& prefab) {
+        std::vector<hy::GameObject*> out;
+        for (hy::GameObject* o : app_->scene()->Roots())
+            if (o->name() == prefab) out.push_back(o);
+        return out;
+    }
+    void ExpectSettledOnTheGround(const std::string& prefab, int count, float thrownFromY) {
+        const auto pieces = Pieces(prefab);
+        ASSERT_EQ(static_cast<int>(pieces.size()), count);
+        float left = 1e9f, right = -1e9f;
+        for (hy::GameObject* p : pieces) {
+            const auto& body = *p->GetComponent<hy::Rigidbody>();
+            EXPECT_EQ(p->layer(), hy::Layers::IndexOf("Debris"));
+            EXPECT_LT(body.position().y, 0.3f) << "fell from " << thrownFromY << " onto the ground";
+            EXPECT_GT(body.position().y, -0.05f);
+            EXPECT_LT(body.velocity().Length(), 0.05f) << "settled";
+            left = std::min(left, body.position().x);
+            right = std::max(right, body.position().x);
+        }
+        EXPECT_GT(right - left, 1.0f) << "scattered, not in a heap";
+    }
+};
+
+TEST_F(DebrisTest, AnExplodedCratesDebrisFallsAndSettles) {
+    for (const char* prefab : {"ExplosiveCrate", "ExplosiveCrateSpecial"}) {
+        SCOPED_TRACE(prefab);
+        Yard(Prefab(prefab, "tnt", 0, 3, R"(, "set": {"Rigidbody": {"gravityScale": 0}})"));
+        auto& crate = *Get<game::ExplosiveItemScript>("tnt");
+        ASSERT_EQ(crate.Debris, "DebrisWood");
+        EXPECT_TRUE(Pieces("DebrisWood").empty());
+        crate.Explode();
+        Frames(150);  // 5 s
+        ExpectSettledOnTheGround("DebrisWood", crate.DebrisPieces, 3.0f);
+        EXPECT_FALSE(Find("tnt")->FindChild("Explosion")->activeSelf()) << "the burst is over, the debris stays";
+    }
+}
+
+TEST_F(DebrisTest, ABrokenBlocksDebrisFallsAndSettles) {
+    Yard(Prefab("ConcreteBlock", "block", 0, 3));
+    auto& block = *Get<game::BetoniHarkkoExplodingScript>("block");
+    ASSERT_EQ(block.Debris, "DebrisConcrete");
+    block.BreakBlock();
+    Frames(150);
+    ExpectSettledOnTheGround("DebrisConcrete", block.DebrisPieces, 3.0f);
+}
+
+TEST_F(DebrisTest, DebrisThrownOverAPitIsRemovedOnceFarDown) {
+    Yard(Prefab("ConcreteBlock", "block", 40, 3));
+    Get<game::BetoniHarkkoExplodingScript>("block")->BreakBlock();
+    Frames(30);
+    EXPECT_FALSE(Pieces("DebrisConcrete").empty());
+    Frames(150);
+    EXPECT_TRUE(Pieces("DebrisConcrete").empty());
 }
 
 // Concrete blocks ------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 // Outline targets and the bridge outlines, with real items resting in real outlines: the
 // corners are reported by Box2D's trigger contacts, not written by the tests.
+#include <set>
+
 #include "game/level/bridge_outline.h"
+#include "platform/render/sprite.h"
 #include "game/level/bridge_part.h"
 #include "game/level/outline.h"
 #include "game/scenery/bridge_manager.h"
@@ -114,6 +117,32 @@ TEST_F(OutlineTest, VariantsWorkOnlyInTheirLevelNumbers) {
         if (std::string(c.script) != "BaseOutlineScript") {
             EXPECT_EQ(Drawing("outline").sortingOrder, order);
         }
+    }
+}
+
+// Each outline is drawn after its own item, waiting and lit: the blue and the red
+// container, the crate and the explosive crate never share a drawing.
+TEST_F(OutlineTest, EachOutlineHasItsOwnDrawingWaitingAndLit) {
+    const char* const outlines[][2] = {{"OutlineContainerBlue", "ContainerBlue1OutlineScript"},
+                                       {"OutlineContainerRed", "ContainerRed1OutlineScript"},
+                                       {"OutlineCrate", "BaseOutlineScript"},
+                                       {"OutlineExplosiveCrate", "CrateTNTOutlineScript"}};
+    std::string objects = Ground();
+    for (size_t i = 0; i < std::size(outlines); ++i)
+        objects += "," + Prefab(outlines[i][0], "outline" + std::to_string(i), 4.0f * static_cast<float>(i), 0.6f);
+    Level(1, 5, objects, "");
+    std::set<std::string> drawings;
+    for (size_t i = 0; i < std::size(outlines); ++i) {
+        SCOPED_TRACE(outlines[i][0]);
+        hy::GameObject* go = Find("outline" + std::to_string(i));
+        ASSERT_TRUE(go);
+        const auto* script = go->GetComponent<game::BaseOutlineScript>();
+        ASSERT_TRUE(script);
+        for (const hy::SpriteRef* ref : {&script->SpriteOriginal, &script->SpriteGreen}) {
+            EXPECT_NE(hy::SpriteLibrary::Find(ref->name), nullptr) << ref->name;
+            EXPECT_TRUE(drawings.insert(ref->name).second) << ref->name << " is shared";
+        }
+        EXPECT_EQ(Drawing(go->name()).sprite.name, script->SpriteOriginal.name);
     }
 }
 

@@ -360,6 +360,39 @@ TEST_F(VehicleTest, HandbrakeTogglesOncePerPressAndDrivingReleasesIt) {
     EXPECT_GT(truck->rb->position().x, x0 + 0.3f);
 }
 
+// Both drive controls held while the handbrake is on: "left" releases it and "right"
+// drives in the same step, on every vehicle that has a handbrake.
+TEST_F(VehicleTest, BothDriveControlsWithTheHandbrakeOnReleaseAndDriveInOneStep) {
+    int withHandbrake = 0;
+    for (const char* prefab : {"Truck", "TruckFlipped", "Van", "VanFlipped", "BigTruck", "BigTruckFlipped", "LongTruck",
+                               "LongTruckFlipped", "Tractor", "TractorFlipped", "Forklift", "ForkliftFlipped",
+                               "ExcavatorWithGrab", "ExcavatorWithGrabFlipped", "ExcavatorWithTelescope",
+                               "ExcavatorWithTelescopeFlipped", "ExcavatorWithHook", "Bulldozer", "Caterpillar"}) {
+        SCOPED_TRACE(prefab);
+        Enter({{prefab, "car", 0, 0}});
+        auto* car = Script<game::BaseCarScript>("car");
+        ASSERT_TRUE(car);
+        hy::Input::SetTouchPlatform(true);
+        Frames(20);
+        Touch().BtnHandbrakePressed();
+        Frames(2);
+        Touch().BtnHandbrakeReleased();
+        if (!car->HandbrakeIsOn) continue;
+        ++withHandbrake;
+        Touch().BtnLeftPressed();
+        Touch().BtnRightPressed();
+        Frames(1);
+        EXPECT_FALSE(car->HandbrakeIsOn);
+        for (size_t i = 0; i < car->Wheels.size(); ++i) {
+            EXPECT_EQ(Wheel(*car, i).constraints(), hy::kConstraintsNone) << "wheel " << i;
+            EXPECT_LT(Wheel(*car, i).angularVelocity(), -1.0f) << "wheel " << i << ": right drives at once";
+        }
+        Touch().BtnLeftReleased();
+        Touch().BtnRightReleased();
+    }
+    EXPECT_GE(withHandbrake, 3) << "the truck and the grab and telescope excavators have one";
+}
+
 TEST_F(VehicleTest, VehiclesWithoutHandbrakeIgnoreIt) {
     for (const char* prefab : {"TruckFlipped", "Van", "VanFlipped"}) {
         SCOPED_TRACE(prefab);

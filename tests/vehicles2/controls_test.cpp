@@ -124,13 +124,14 @@ TEST_F(ControlsTest, ForkliftLiftFromKeysAndFlags) {
     for (const char* prefab : {"Forklift", "ForkliftFlipped"}) {
         CheckControls<game::ForkliftBaseScript>(prefab, controls, cases,
                            [](game::ForkliftBaseScript& f) { return std::pair{f.sliderLift->motor().motorSpeed, 0.0f}; });
-        // A key on a touch platform and a flag on the keyboard do nothing.
+        // A key on a touch platform does nothing; on the keyboard the pad (the mouse on
+        // it) works as well as the key.
         Hold(true, {"w"}, {});
         Frames(1);
         EXPECT_FLOAT_EQ(Script<game::ForkliftBaseScript>("car")->sliderLift->motor().motorSpeed, 0.0f);
         Hold(false, {}, {&TM::BtnRightPanelUpTouched});
         Frames(1);
-        EXPECT_FLOAT_EQ(Script<game::ForkliftBaseScript>("car")->sliderLift->motor().motorSpeed, 0.0f);
+        EXPECT_LT(Script<game::ForkliftBaseScript>("car")->sliderLift->motor().motorSpeed, 0.0f);
     }
 }
 

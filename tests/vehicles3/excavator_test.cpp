@@ -129,8 +129,8 @@ TEST_F(ExcavatorControlsTest, PrefabsWireThemselvesUp) {
     }
 }
 
-// Every control of every class: the touch flag (touch platform) and the key (keyboard) of
-// "up" and "down" give the row's speed and its opposite; both held leave the down speed;
+// Every control of every class: the touch flag (any platform: a finger or the mouse on
+// the pad) and the key (keyboard) of "up" and "down" give the row's speed and its opposite; both held leave the down speed;
 // nothing held stops every motor. Drive: left adds positive wheel spin, right negative.
 TEST_F(ExcavatorControlsTest, ControlsSetMotorSpeedsAndSigns) {
     for (const Excavator& e : kExcavators) {
@@ -153,7 +153,7 @@ TEST_F(ExcavatorControlsTest, ControlsSetMotorSpeedsAndSigns) {
                 {false, {p.downKey}, {}, -up[joint]},
                 {false, {p.upKey, p.downKey}, {}, -up[joint]},  // both held: down stands
                 {true, {}, {p.up, p.down}, -up[joint]},
-                {false, {}, {p.up}, 0.0f},  // a touch flag means nothing on the keyboard
+                {false, {}, {p.up}, up[joint]},  // the mouse on a pad works beside the keys
                 {false, {}, {}, 0.0f},
             };
             for (const Case& c : cases) {

@@ -567,3 +567,74 @@ TEST_F(TestLevelReplay, DroneCarriesTheCrateOverTheWall) {
 }
 
 }  // namespace
+
+// The overload guard: a hook caught under a beam while the winch winds up, and a hook
+// caught behind a post while the trolley drives on. Unguarded, winding up the caught
+// hook tears the wire and throws the trolley off the jib within seconds (the bodies fly
+// off to infinity); guarded, the motors give up: the trolley stays on its track, the
+// wire stays whole, and the guard lets go once the control is let go.
+TEST_F(CraneDroneTest, OverloadGuardGivesUpBeforeAJointTears) {
+    struct Trap {
+        const char* what;
+        const char* scenery;  // collider entries of a static object
+        float trolleyTo;      // where the trolley carries the lowered hook first
+        const char* pull;     // the control that then pulls on the caught hook
+    };
+    const Trap traps[] = {
+        {"hook under a beam, winding up", R"({"type": "BoxCollider", "size": [6, 0.6], "offset": [12, 4.3]})", 12.0f,
+         "w"},
+        {"hook behind a post under a roof, trolley driving on",
+         R"({"type": "BoxCollider", "size": [0.4, 3.5], "offset": [9, 1.75]},
+            {"type": "BoxCollider", "size": [1.4, 0.5], "offset": [8.5, 3.75]})",
+         7.0f, "d"},
+    };
+    for (const Trap& t : traps) {
+        SCOPED_TRACE(t.what);
+        hy::Input::Reset();
+        Level(Prefab("CraneWithHook", "crane", 0, 0) +
+                  R"(, {"name": "Trap", "layer": "Ground", "components": [{"type": "Rigidbody", "bodyType": "static"}, )" +
+                  t.scenery + "]}",
+              {"crane"});
+        auto& crane = *Get<CraneWithHookBaseScript>("crane");
+        const float trackY = Y(crane.Arm3);
+        const auto stretch = [&] {
+            return (crane.WireEndPosition->transform().Position().xy() -
+                    crane.WireStartPosition->transform().Position().xy())
+                       .Length() -
+                   crane.DJ2D->distance;
+        };
+        // Lower the hook near the ground, carry it where it gets caught, let it settle.
+        Keys({"s"}, true);
+        Steps(115);
+        Keys({"s"}, false);
+        Keys({"d"}, true);
+        while (X(crane.Arm3) < t.trolleyTo) Steps(1);
+        Keys({"d"}, false);
+        Steps(90);
+        EXPECT_FALSE(crane.Overloaded()) << "a free hook never trips the guard";
+        // Pull on the caught hook for 15 s.
+        bool tripped = false;
+        float worstStretch = 0.0f, worstOffTrack = 0.0f;
+        Keys({t.pull}, true);
+        for (int i = 0; i < 450; ++i) {
+            Steps(1);
+            tripped = tripped || crane.Overloaded();
+            worstStretch = std::max(worstStretch, stretch());
+            worstOffTrack = std::max(worstOffTrack, std::fabs(Y(crane.Arm3) - trackY));
+        }
+        EXPECT_TRUE(tripped);
+        EXPECT_LT(worstStretch, 0.3f) << "the wire holds";
+        EXPECT_LT(worstOffTrack, 0.02f) << "the trolley stays on the jib";
+        EXPECT_TRUE(std::isfinite(X(crane.Grab)) && std::fabs(X(crane.Grab) - 9.0f) < 4.0f) << "the hook is still caught";
+        EXPECT_LT(std::fabs(crane.sliderArm3->jointSpeed()), 0.05f) << "the motors have given up";
+        // Let go: the guard resets, and the trolley drives back the other way.
+        Keys({t.pull}, false);
+        Steps(30);
+        EXPECT_FALSE(crane.Overloaded());
+        const float before = X(crane.Arm3);
+        Keys({"a"}, true);
+        Steps(20);
+        Keys({"a"}, false);
+        EXPECT_LT(X(crane.Arm3), before - 0.5f) << "the crane works again";
+    }
+}
