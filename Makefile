@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test test-sanitize bench soak fuzz install package refly jitter overview clean
+.PHONY: all deps configure build run test test-sanitize bench soak fuzz install package refly jitter lint overview clean
 
 all: build
 
@@ -38,6 +38,10 @@ test: build
 # the old replay plays now, how the new flight went and whether its replay changed.
 refly: build
 	./$(BUILD)/tools/pilot --refly --pilots tools/pilots --replays data/replays -j $(JOBS)
+
+# The level linter over every shipped level (what lint.levels runs in make test).
+lint: build
+	./$(BUILD)/tools/level_lint --allow tests/tools/lint-allow.txt
 
 # The human-likeness check: every level pilot flown JITTER_SEEDS times with a player's
 # imprecision (reaction delay, early and late key releases); a table per level.

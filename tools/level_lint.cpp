@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -143,14 +142,10 @@ public:
         : name_(std::move(name)), options_(options), text_(text) {}
 
     std::vector<Finding> Run() {
-        static const std::regex levelName("^([0-9]+)-([0-9]+)$");
-        std::smatch m;
-        if (!std::regex_match(name_, m, levelName)) {
+        if (!tools::ParseLevelName(name_, world_, level_)) {
             Add("file-name", "'" + name_ + "' is not a level name (WORLD-LEVEL)");
             return findings_;
         }
-        world_ = std::stoi(m[1]);
-        level_ = std::stoi(m[2]);
         if (world_ < 1 || world_ > 9 ||
             level_ < 1 || level_ > game::LapTimeManagerScript::kLevelsPerWorld[static_cast<size_t>(world_ - 1)])
             Add("file-name", "there is no world " + std::to_string(world_) + " level " + std::to_string(level_));
@@ -220,18 +215,18 @@ private:
                 if (o.Get() == car->gameObject()) return true;
             return car->Id == game::vehicle_id::kTrailer;  // trailers have no button and need none
         };
+        // One vehicle (GO), or two or three (GO1..GO3) where the manifest says so.
+        int vehicles = kind == game::GoalKind::D ? 2 : 1;
+        if (options_.manifest)
+            if (auto it = options_.manifest->goalVehicles.find(name_); it != options_.manifest->goalVehicles.end())
+                vehicles = it->second;
         std::vector<std::pair<const char*, game::BaseCarScript*>> need;
-        const bool pairs = world_ == 9 && (level_ == 1 || level_ == 2 || level_ == 4 || level_ == 6 || level_ == 10);
-        if (kind == game::GoalKind::D || pairs) {
-            need = {{"scriptForGoalTriggerGO1", g.scriptForGoalTriggerGO1.Get()},
-                    {"scriptForGoalTriggerGO2", g.scriptForGoalTriggerGO2.Get()}};
-        } else if (world_ == 9 && level_ == 8) {
-            need = {{"scriptForGoalTriggerGO1", g.scriptForGoalTriggerGO1.Get()},
-                    {"scriptForGoalTriggerGO2", g.scriptForGoalTriggerGO2.Get()},
-                    {"scriptForGoalTriggerGO3", g.scriptForGoalTriggerGO3.Get()}};
-        } else {
-            need = {{"scriptForGoalTriggerGO", g.scriptForGoalTriggerGO.Get()}};
-        }
+        const std::pair<const char*, game::BaseCarScript*> numbered[] = {
+            {"scriptForGoalTriggerGO1", g.scriptForGoalTriggerGO1.Get()},
+            {"scriptForGoalTriggerGO2", g.scriptForGoalTriggerGO2.Get()},
+            {"scriptForGoalTriggerGO3", g.scriptForGoalTriggerGO3.Get()}};
+        if (vehicles <= 1) need = {{"scriptForGoalTriggerGO", g.scriptForGoalTriggerGO.Get()}};
+        for (int i = 0; i < std::min(vehicles, 3) && vehicles > 1; ++i) need.push_back(numbered[i]);
         for (const auto& [field, car] : need) {
             if (!car) Add("goal-kind", std::string("goal kind ") + kindName + " needs GoalScript." + field + ", which is unset");
             else if (!registered(car))
@@ -268,9 +263,9 @@ private:
 
     void CheckVehicles(Level& lv, game::LapTimeManagerScript& ltm, const std::vector<game::TableMention>& mentions,
                        const Manifest::Level* facts) {
+        // Standing in the level is enough here; whether it has its button is car-buttons'.
         std::vector<int32_t> ids;
-        for (const auto& car : ltm.ListOfActiveCarScripts)
-            if (car) ids.push_back(car->Id);
+        for (game::BaseCarScript* car : All<game::BaseCarScript>(lv.scene())) ids.push_back(car->Id);
         auto stands = [&](int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
         // The vehicles the tables (and the manifest) name, with the tables that name them.
         std::map<std::string, std::vector<std::string>> named;
@@ -462,6 +457,8 @@ bool Manifest::Load(const std::string& path, std::string& error) {
     try {
         const nlohmann::json j = nlohmann::json::parse(in);
         maxCarButtons = j.value("maxCarButtons", 4);
+        if (j.contains("goalVehicles"))
+            for (const auto& [name, n] : j.at("goalVehicles").items()) goalVehicles[name] = n.get<int>();
         for (const auto& [name, facts] : j.at("levels").items()) {
             Level l;
             l.goal = facts.at("goal").get<std::string>();

@@ -18,6 +18,8 @@ struct Manifest {
         std::map<std::string, std::vector<std::string>> vehicles;  // name -> tables that name it
     };
     int maxCarButtons = 4;
+    /// Levels whose goal watches two or three vehicles (GoalScript.scriptForGoalTriggerGO1..3).
+    std::map<std::string, int> goalVehicles;
     std::map<std::string, Level> levels;  // "1-1" -> facts
     /// Reads the file; false with `error` naming it and the problem.
     bool Load(const std::string& path, std::string& error);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,10 +62,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (levels.empty()) {
-        static const std::regex levelName("^[0-9]+-[0-9]+$");
         std::error_code ec;
+        int w = 0, l = 0;
         for (const auto& e : std::filesystem::directory_iterator(data + "/scenes", ec))
-            if (e.path().extension() == ".json" && std::regex_match(e.path().stem().string(), levelName))
+            if (e.path().extension() == ".json" && tools::ParseLevelName(e.path().stem().string(), w, l))
                 levels.push_back(e.path().stem().string());
         std::sort(levels.begin(), levels.end(), tools::LevelOrder);
     }

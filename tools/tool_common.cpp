@@ -1,5 +1,6 @@
 #include "tools/tool_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -210,6 +211,17 @@ bool AreTouching(hy::GameObject& a, hy::GameObject& b) {
         for (hy::Collider* y : cb)
             if (x != y && x->IsTouching(*y)) return true;
     return false;
+}
+
+bool ParseLevelName(const std::string& name, int& world, int& level) {
+    const size_t dash = name.find('-');
+    auto digits = [](const std::string& s) {
+        return !s.empty() && s.size() <= 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return false;
+    world = std::stoi(name.substr(0, dash));
+    level = std::stoi(name.substr(dash + 1));
+    return true;
 }
 
 bool LevelOrder(const std::string& a, const std::string& b) {

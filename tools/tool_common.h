@@ -50,6 +50,9 @@ bool AreTouching(hy::GameObject& a, hy::GameObject& b);
 /// Plays `replay` in the running app until a result or `maxFrames`; the result.
 hy::RunResult PlayReplay(hy::App& app, const hy::Replay& replay, int maxFrames);
 
+/// "W-L" (digits, a dash, digits): true with the world and level.
+bool ParseLevelName(const std::string& name, int& world, int& level);
+
 /// Level names in play order: by world, then level, then the rest ("1-2" before "1-10",
 /// "1-4" before "1-4.naive"); other names after them, by name.
 bool LevelOrder(const std::string& a, const std::string& b);

@@ -382,6 +382,7 @@ Overlay& TheOverlay() {
 }
 
 void DrawOverlay(DrawList& out, const View& v, const Overlay& overlay) {
+    std::vector<std::pair<Vec2, const std::string*>> labels;  // where each label went
     for (const OverlayShape& s : overlay.shapes) {
         if (s.points.size() < 2) continue;
         std::vector<Vec2> px;
@@ -400,6 +401,12 @@ void DrawOverlay(DrawList& out, const View& v, const Overlay& overlay) {
             left = std::min(left, p.x);
             top = std::min(top, p.y);
         }
+        // The same label next to one already written (stacked outlines) is left out.
+        const bool repeated = std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
+            return *l.second == s.label && std::fabs(l.first.x - left) < 80.0f && std::fabs(l.first.y - top) < 20.0f;
+        });
+        if (repeated) continue;
+        labels.push_back({{left, top}, &s.label});
         TextLine t;
         t.text = s.label;
         t.px = 14;
