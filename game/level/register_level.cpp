@@ -2,6 +2,7 @@
 #include "game/level/bridge_outline.h"
 #include "game/level/bridge_part.h"
 #include "game/level/check_for_game_over.h"
+#include "game/level/demo.h"
 #include "game/level/goal.h"
 #include "game/level/lap_time_manager.h"
 #include "game/level/outline.h"
@@ -16,6 +17,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<GoalScript>();
     ComponentRegistry::Register<CheckForGameOver>();
     ComponentRegistry::Register<CheckForGameOver2D>();
+    ComponentRegistry::Register<DemoScript>();
     // Outline targets and the bridge pieces.
     ComponentRegistry::Register<BaseOutlineScript>();
     ComponentRegistry::Register<ContainerBlue1OutlineScript>();
