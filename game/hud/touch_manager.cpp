@@ -7,6 +7,7 @@
 #include "game/consent/interstitial_and_rating.h"
 #include "game/hud/hud_hints.h"
 #include "game/hud/vehicle_hud.h"
+#include "game/level/best_run.h"
 #include "game/level/demo.h"
 #include "game/level/lap_time_manager.h"
 #include "game/menus/key_bindings.h"
@@ -629,7 +630,13 @@ void TouchManagerScript::LoadGoalDlg() {
     CarButtonsDisabled = true;
     VehicleControlButtonsDisabled = true;
     GameLogicButtonsDisabled = true;
-    if (!demo) UpdatePlayerPrefs();
+    if (!demo) {
+        UpdatePlayerPrefs();
+        // A new best time keeps the run that set it, to be watched and raced.
+        hy::GameObject* keeper = newRecord ? hy::FindObject("BestRun") : nullptr;
+        if (auto* recorder = keeper ? keeper->GetComponent<BestRunRecorder>() : nullptr)
+            recorder->Save(CurrentLevelScene(LapTimeManager.Get()));
+    }
     if (hy::App::Exists()) hy::App::Current().ReportGoal(levelTime);
 }
 

@@ -32,6 +32,11 @@ bool Demo::Watch(const std::string& path, const std::string& scene) {
                       hy::QuoteForMessage(replay.scene) + ", not " + hy::QuoteForMessage(scene));
         return false;
     }
+    return Play(std::move(replay), scene);
+}
+
+bool Demo::Play(hy::Replay replay, const std::string& scene) {
+    if (!hy::App::Exists()) return false;
     // Any press or key ends it; the player then starts the level afresh.
     return hy::App::Current().PlayDemo(std::move(replay), [scene] { hy::SceneManager::LoadScene(scene); });
 }

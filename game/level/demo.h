@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "platform/app/replay.h"
 #include "platform/core/fields.h"
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
@@ -23,6 +24,8 @@ std::string SolutionPath(const std::string& scene);
 /// Plays the replay in `path` for level `scene` (its scene line must name it). False,
 /// with one log line, when the file is missing or bad.
 bool Watch(const std::string& path, const std::string& scene);
+/// Plays `replay` (a run of level `scene`) as a demonstration.
+bool Play(hy::Replay replay, const std::string& scene);
 /// Plays the level's shipped solution.
 bool WatchSolution(const std::string& scene);
 /// A demonstration is playing (or asked for).

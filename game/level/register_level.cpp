@@ -1,4 +1,5 @@
 // Registers the behaviours of game/level with the scene loader.
+#include "game/level/best_run.h"
 #include "game/level/bridge_outline.h"
 #include "game/level/bridge_part.h"
 #include "game/level/check_for_game_over.h"
@@ -18,6 +19,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<CheckForGameOver>();
     ComponentRegistry::Register<CheckForGameOver2D>();
     ComponentRegistry::Register<DemoScript>();
+    ComponentRegistry::Register<BestRunRecorder>();
     // Outline targets and the bridge pieces.
     ComponentRegistry::Register<BaseOutlineScript>();
     ComponentRegistry::Register<ContainerBlue1OutlineScript>();

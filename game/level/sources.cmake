@@ -8,4 +8,5 @@ target_sources(game PRIVATE
   level/bridge_outline.cpp
   level/level_tables.cpp
   level/demo.cpp
+  level/best_run.cpp
 )

@@ -105,10 +105,11 @@ void App::StartDemo() {
         if (leave) leave();
         return;
     }
-    // As a headless replay run starts: the clock at 0, frame 0 next, no key held.
+    // As a headless replay run starts: frame 0 next, no key held, the clock at 0 (or
+    // where the recorded run had it).
     frameOffset_ += Time::frameCount;
     Time::frameCount = 0;
-    Time::time = 0.0;
+    Time::time = demo_->replay.clock.value_or(0.0);
     Time::deltaTime = 0.0f;
     Time::unscaledDeltaTime = 0.0f;
     Time::timeScale = 1.0f;

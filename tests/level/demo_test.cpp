@@ -6,17 +6,18 @@
 #include <fstream>
 #include <vector>
 
+#include "game/level/best_run.h"
 #include "game/level/demo.h"
+#include "game/menus/ui_manager_levels.h"
 #include "level_fixture.h"
 #include "platform/app/replay.h"
 
 namespace game::testing {
 namespace {
 
-/// Where a run stands: every body's position and velocity, and the physics step count.
+/// Where a run stands: every body's position and velocity.
 struct Snapshot {
     std::vector<float> values;
-    int64_t steps = 0;
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -49,7 +50,6 @@ protected:
 
     Snapshot Take() {
         Snapshot s;
-        s.steps = hy::Time::fixedStepCount;
         for (hy::GameObject* o : app_->scene()->objects()) {
             const auto* body = o->GetComponent<hy::Rigidbody>();
             if (!body) continue;
@@ -70,6 +70,7 @@ TEST_F(DemoTest, SolutionWatchedFromPauseRunsAsTheHeadlessReplayAndKeepsNothing)
     const float headlessTime = app_->result().time;
     const int64_t headlessFrame = hy::Time::frameCount;
     const Snapshot headless = Take();
+    const int64_t headlessSteps = hy::Time::fixedStepCount;
     ASSERT_TRUE(hy::Prefs::HasKey("BestTimeWorld1Level1"));
     hy::Prefs::DeleteAll();
 
@@ -91,6 +92,7 @@ TEST_F(DemoTest, SolutionWatchedFromPauseRunsAsTheHeadlessReplayAndKeepsNothing)
     EXPECT_EQ(app_->result().time, headlessTime);
     EXPECT_EQ(hy::Time::frameCount, headlessFrame);
     EXPECT_TRUE(Take() == headless);
+    EXPECT_EQ(hy::Time::fixedStepCount, headlessSteps);
     EXPECT_TRUE(Tm().LevelCompleted);
     // Solved on screen, and nothing stored: no best time, no level unlocked, no record.
     EXPECT_FALSE(hy::Prefs::HasKey("BestTimeWorld1Level1"));
@@ -151,6 +153,88 @@ TEST_F(DemoTest, NoDemonstrationWithoutAGoodSolutionFile) {
     std::ofstream(cut) << "haulyard-replay 1\nscene 1-1\n12 key-do";
     EXPECT_FALSE(Demo::Watch(cut.string(), "1-1"));
     EXPECT_FALSE(Demo::Active());
+}
+
+// A window run: the level entered in the middle of a session, frames of uneven length.
+TEST_F(DemoTest, ANewRecordKeepsItsRunAndWatchingItFromTheMenuReachesTheGoalAtTheRecordedTime) {
+    const hy::Replay solution = Load(Data("data/replays/1-1.replay"));
+    app_.reset();
+    hy::Time::Reset();
+    app_ = std::make_unique<hy::App>();
+    std::string error;
+    ASSERT_TRUE(app_->EnterScene("1-1", error)) << error;
+    int64_t levelStart = -1;
+    app_->SetEventSource([&](int64_t frame, std::vector<hy::InputEvent>& out) {
+        if (levelStart >= 0) solution.EventsFor(frame - levelStart, out);
+    });
+    Frames(37, 1.0f / 45.0f);  // some time in the session before this run
+    hy::SceneManager::LoadScene("1-1");
+    Frames(1);
+    levelStart = app_->inputFrame();
+    for (int i = 0; i < 3000 && app_->result().kind == hy::RunResult::Kind::None; ++i)
+        app_->RunFrame(1.0f / 30.0f + 0.002f * static_cast<float>(i % 3 - 1));
+    ASSERT_EQ(app_->result().kind, hy::RunResult::Kind::Goal);
+    const float recordTime = app_->result().time;
+    const Snapshot played = Take();
+    EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level1"), recordTime);
+    ASSERT_TRUE(BestRun::Exists("1-1"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "best-runs" / "1-1.replay"));
+    hy::Replay kept;
+    ASSERT_TRUE(BestRun::Read("1-1", kept));
+    EXPECT_FALSE(kept.frameDt.empty());  // a window run keeps its frame times
+    ASSERT_TRUE(kept.clock.has_value());
+    EXPECT_GT(*kept.clock, 0.5);
+
+    // The levels menu offers it; watch mode plays it instead of the level.
+    app_->ClearResult();
+    hy::Prefs::SetInt("WorldNumber", 1);
+    ASSERT_TRUE(app_->EnterScene("MenuLevels", error)) << error;
+    auto& menu = *Get<UIManagerLevels>("UIManager");
+    ASSERT_TRUE(menu.BtnWatchBest && menu.BtnWatchBest->activeSelf());
+    menu.BtnWatchBestPressed();
+    menu.BtnLevelPressed(1);
+    for (int i = 0; i < 3000 && app_->result().kind == hy::RunResult::Kind::None; ++i) app_->RunFrame(1.0f / 30.0f);
+    ASSERT_EQ(app_->result().kind, hy::RunResult::Kind::Goal);
+    EXPECT_TRUE(Demo::Active());
+    EXPECT_EQ(app_->result().time, recordTime);
+    EXPECT_TRUE(Take() == played);
+    EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level1"), recordTime);
+}
+
+TEST_F(DemoTest, ADamagedBestRunIsIgnoredWithOneLogLine) {
+    hy::Replay run;
+    run.scene = "1-1";
+    run.events = {{6, {hy::InputEvent::Kind::KeyDown, "d"}}, {90, {hy::InputEvent::Kind::KeyUp, "d"}}};
+    ASSERT_TRUE(BestRun::Write("1-1", run));
+    const std::string path = BestRun::Path("1-1");
+    std::string text;
+    {
+        std::ifstream in(path);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    hy::Replay back;
+    ASSERT_TRUE(BestRun::Read("1-1", back));
+    EXPECT_EQ(back.events.size(), 2u);
+    const auto log = dir_ / "log.txt";
+    for (const std::string& cut : {text.substr(0, text.size() - 3), text.substr(0, text.find("90 key-up")), std::string("\x01\x02")}) {
+        SCOPED_TRACE(cut);
+        std::ofstream(path, std::ios::trunc) << cut;
+        std::filesystem::remove(log);
+        hy::Log::SetTraceFile(log.string());
+        EXPECT_FALSE(BestRun::Read("1-1", back));
+        EXPECT_FALSE(BestRun::Watch("1-1"));
+        hy::Log::SetTraceFile("");
+        std::ifstream in(log);
+        std::string line;
+        int lines = 0;
+        while (std::getline(in, line)) {
+            ++lines;
+            EXPECT_NE(line.find("best-runs/1-1.replay"), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines, 2);  // one for each reading
+    }
+    EXPECT_FALSE(Demo::Active());
+    EXPECT_EQ(BestRun::Path("../../x"), "");
 }
 
 }  // namespace
