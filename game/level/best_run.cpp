@@ -22,14 +22,26 @@ constexpr float kPlainDt = 1.0f / 30.0f;
 
 std::string PathText(const std::string& path) { return hy::EscapeForMessage(path, hy::kMaxProblemBytes); }
 
-}  // namespace
-
-std::string BestRun::Path(const std::string& scene) {
+std::string FileOf(const std::string& scene, const char* extension) {
     if (!hy::SceneLoader::IsValidSceneName(scene)) return "";
     const std::filesystem::path prefs(hy::Prefs::Path());
     const std::filesystem::path folder = prefs.has_parent_path() ? prefs.parent_path() : ".";
-    return (folder / "best-runs" / (scene + ".replay")).string();
+    return (folder / "best-runs" / (scene + extension)).string();
 }
+
+/// The whole file; false when it cannot be opened or read.
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    text = buf.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+std::string BestRun::Path(const std::string& scene) { return FileOf(scene, ".replay"); }
 
 bool BestRun::Exists(const std::string& scene) {
     const std::string path = Path(scene);
@@ -40,12 +52,8 @@ bool BestRun::Exists(const std::string& scene) {
 bool BestRun::Read(const std::string& scene, hy::Replay& out) {
     if (!Exists(scene)) return false;
     const std::string path = Path(scene);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    const std::string text = buf.str();
-    std::string problem;
-    if (!in && !in.eof()) problem = "cannot be read";
+    std::string text, problem;
+    if (!ReadText(path, text)) problem = "cannot be read";
     else if (!text.ends_with(kEndLine)) problem = "is cut short";
     else if (!hy::Replay::Parse(text, PathText(path), out, problem)) problem = "is damaged: " + problem;
     else if (out.scene != scene) problem = "is a run of " + hy::QuoteForMessage(out.scene);
@@ -54,10 +62,25 @@ bool BestRun::Read(const std::string& scene, hy::Replay& out) {
     return false;
 }
 
-bool BestRun::Write(const std::string& scene, const hy::Replay& run) {
+bool BestRun::ReadGhost(const std::string& scene, GhostTrack& out) {
+    const std::string path = FileOf(scene, ".ghost");
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+    std::string text, problem;
+    if (!ReadText(path, text)) problem = "cannot be read";
+    else if (!GhostTrack::Parse(text, out, problem)) problem = "is damaged: " + problem;
+    if (problem.empty()) return true;
+    hy::Log::Warn("ghost " + PathText(path) + " " + problem + "; it is ignored");
+    return false;
+}
+
+bool BestRun::Write(const std::string& scene, const hy::Replay& run, const GhostTrack* poses) {
     const std::string path = Path(scene);
     if (path.empty()) return false;
     std::string error;
+    // The poses first: a run is never left beside the ghost of an older one for long.
+    if (poses && !hy::Prefs::WriteFileAtomically(FileOf(scene, ".ghost"), poses->ToText(), error))
+        hy::Log::Warn("the ghost of the best run is not kept: " + error);
     if (hy::Prefs::WriteFileAtomically(path, run.ToText() + std::string(kEndLine), error)) return true;
     hy::Log::Warn("the best run is not kept: " + error);
     return false;
@@ -84,6 +107,16 @@ void BestRunRecorder::OnCreate() {
         });
 }
 
+void BestRunRecorder::OnStart() {
+    if (!listener_ || !gameObject()->scene()) return;
+    for (hy::GameObject* part : GhostParts(*gameObject()->scene())) parts_.emplace_back(part);
+    poses_.parts = parts_.size();
+}
+
+void BestRunRecorder::OnLateFrame() {
+    if (listener_ && !Demo::Active()) poses_.Add(parts_);
+}
+
 void BestRunRecorder::OnDestroy() {
     if (listener_ && hy::App::Exists()) hy::App::Current().RemoveEventListener(listener_);
     listener_ = 0;
@@ -93,7 +126,7 @@ bool BestRunRecorder::Save(const std::string& scene) {
     if (!listener_ || Demo::Active()) return false;
     hy::Replay run = run_;
     run.scene = scene;
-    return BestRun::Write(scene, run);
+    return BestRun::Write(scene, run, &poses_);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "game/level/ghost.h"
 #include "platform/app/replay.h"
 #include "platform/core/object.h"
 
@@ -17,8 +18,12 @@ bool Exists(const std::string& scene);
 /// Reads the level's best run. A missing file is quietly none; a damaged one (cut short,
 /// unreadable, of another level) is none with one log line.
 bool Read(const std::string& scene, hy::Replay& out);
-/// Writes `run` as the level's best run; false (logged) when it could not be written.
-bool Write(const std::string& scene, const hy::Replay& run);
+/// Writes `run` (and the poses of its vehicles, if given) as the level's best run; false
+/// (logged) when it could not be written.
+bool Write(const std::string& scene, const hy::Replay& run, const GhostTrack* poses = nullptr);
+/// The poses of the best run's vehicles, best-runs/<scene>.ghost: none (quietly) when
+/// missing, none with one log line when damaged.
+bool ReadGhost(const std::string& scene, GhostTrack& out);
 /// Plays the level's best run as a demonstration; false when it has none.
 bool Watch(const std::string& scene);
 }  // namespace BestRun
@@ -30,6 +35,8 @@ class BestRunRecorder : public hy::Behaviour {
     HY_COMPONENT(BestRunRecorder)
 public:
     void OnCreate() override;
+    void OnStart() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
     /// Keeps the run so far as the best run of `scene`.
     bool Save(const std::string& scene);
@@ -38,6 +45,9 @@ public:
 
 private:
     hy::Replay run_;
+    // The vehicles' drawn parts and their poses each frame, for the ghost.
+    std::vector<hy::Ref<hy::GameObject>> parts_;
+    GhostTrack poses_;
     int listener_ = 0;
     int64_t firstFrame_ = -1;
 };

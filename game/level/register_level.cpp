@@ -4,6 +4,7 @@
 #include "game/level/bridge_part.h"
 #include "game/level/check_for_game_over.h"
 #include "game/level/demo.h"
+#include "game/level/ghost.h"
 #include "game/level/goal.h"
 #include "game/level/lap_time_manager.h"
 #include "game/level/outline.h"
@@ -20,6 +21,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<CheckForGameOver2D>();
     ComponentRegistry::Register<DemoScript>();
     ComponentRegistry::Register<BestRunRecorder>();
+    ComponentRegistry::Register<GhostScript>();
     // Outline targets and the bridge pieces.
     ComponentRegistry::Register<BaseOutlineScript>();
     ComponentRegistry::Register<ContainerBlue1OutlineScript>();

@@ -9,4 +9,5 @@ target_sources(game PRIVATE
   level/level_tables.cpp
   level/demo.cpp
   level/best_run.cpp
+  level/ghost.cpp
 )

@@ -8,6 +8,7 @@
 
 #include "game/level/best_run.h"
 #include "game/level/demo.h"
+#include "game/level/ghost.h"
 #include "game/menus/ui_manager_levels.h"
 #include "level_fixture.h"
 #include "platform/app/replay.h"
@@ -199,6 +200,28 @@ TEST_F(DemoTest, ANewRecordKeepsItsRunAndWatchingItFromTheMenuReachesTheGoalAtTh
     EXPECT_EQ(app_->result().time, recordTime);
     EXPECT_TRUE(Take() == played);
     EXPECT_EQ(hy::Prefs::GetFloat("BestTimeWorld1Level1"), recordTime);
+    // No ghost beside a demonstration.
+    EXPECT_TRUE(Get<GhostScript>("Ghost")->copies().empty());
+
+    // Played again, the best run's vehicles drive beside the player's as a ghost that
+    // touches nothing.
+    hy::Replay none;
+    EnterFed("1-1", none);
+    GhostTrack poses;
+    ASSERT_TRUE(BestRun::ReadGhost("1-1", poses));
+    Frames(60);
+    const auto& copies = Get<GhostScript>("Ghost")->copies();
+    ASSERT_EQ(copies.size(), GhostParts(*app_->scene()).size());
+    ASSERT_FALSE(copies.empty());
+    for (hy::GameObject* copy : copies) {
+        EXPECT_EQ(copy->GetComponentInChildren<hy::Rigidbody>(), nullptr);
+        EXPECT_EQ(copy->GetComponentInChildren<hy::Collider>(), nullptr);
+        EXPECT_LT(copy->GetComponent<hy::SpriteRenderer>()->color.a, 0.5f);
+    }
+    const GhostTrack::Pose& pose = poses.frames.at(59)[0];
+    EXPECT_NEAR(copies[0]->transform().Position().x, pose.x, 1e-3);
+    EXPECT_NEAR(copies[0]->transform().Position().y, pose.y, 1e-3);
+    EXPECT_NE(poses.frames.at(59)[0].x, poses.frames.at(0)[0].x);  // it has moved
 }
 
 TEST_F(DemoTest, ADamagedBestRunIsIgnoredWithOneLogLine) {
@@ -235,6 +258,19 @@ TEST_F(DemoTest, ADamagedBestRunIsIgnoredWithOneLogLine) {
     }
     EXPECT_FALSE(Demo::Active());
     EXPECT_EQ(BestRun::Path("../../x"), "");
+
+    // A ghost file cut short is not shown, with one log line.
+    GhostTrack poses;
+    poses.parts = 1;
+    poses.frames = {{{1, 2, 3, true}}, {{}}};
+    const std::string ghost = poses.ToText();
+    GhostTrack back2;
+    std::string error;
+    ASSERT_TRUE(GhostTrack::Parse(ghost, back2, error)) << error;
+    EXPECT_EQ(back2.frames.size(), 2u);
+    EXPECT_FALSE(back2.frames[1][0].shown);
+    EXPECT_FALSE(GhostTrack::Parse(ghost.substr(0, ghost.size() - 6), back2, error));
+    EXPECT_FALSE(GhostTrack::Parse("haulyard-ghost 1\nparts 2\n1,2,3\n# end\n", back2, error));
 }
 
 }  // namespace
