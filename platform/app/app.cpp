@@ -150,8 +150,10 @@ void App::RunFrame(float dt) {
     events_.clear();
     if (eventSource_) eventSource_(inputFrame(), events_);
     else backend_->PollEvents(events_);
-    FeedDemo();
+    // The sink records what came in, so a recording that starts a demonstration replays
+    // it (and leaves it) the same way; the listeners see what the scene gets.
     if (eventSink_) eventSink_(inputFrame(), dt, events_);
+    FeedDemo();
     for (auto& [id, listener] : std::vector(listeners_)) listener(inputFrame(), dt, events_);
     for (const InputEvent& e : events_) {
         if (e.kind == InputEvent::Kind::Quit) RequestQuit();

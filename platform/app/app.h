@@ -50,7 +50,8 @@ public:
     /// Events for the coming frame come from here instead of the back end (replays).
     using EventSource = std::function<void(int64_t frame, std::vector<InputEvent>& out)>;
     void SetEventSource(EventSource source) { eventSource_ = std::move(source); }
-    /// Called with every frame's events after they are gathered (recording).
+    /// Called with every frame's events as they come in, before a demonstration takes
+    /// their place (recording).
     using EventSink = std::function<void(int64_t frame, float dt, const std::vector<InputEvent>& events)>;
     void SetEventSink(EventSink sink) { eventSink_ = std::move(sink); }
 
@@ -70,8 +71,9 @@ public:
     /// counting through a demonstration's restart of the frame count.
     int64_t inputFrame() const;
 
-    /// More listeners for every frame's events (beside the sink), e.g. the game keeping a
-    /// player's run. Returns an id for RemoveEventListener.
+    /// More listeners for every frame's events as the scene gets them (a demonstration's
+    /// in its place), e.g. the game keeping a player's run. Returns an id for
+    /// RemoveEventListener.
     int AddEventListener(EventSink listener);
     void RemoveEventListener(int id);
 

@@ -131,7 +131,8 @@ TEST_F(DemoTest, AnyKeyOrPressLeavesTheDemonstrationForAFreshLevel) {
         live = {c.event};
         Frames(1);
         EXPECT_FALSE(Demo::Active());
-        EXPECT_NE(app_->scene(), demoScene);  // the level again, from its start
+        EXPECT_NE(app_->scene(), demoScene);  // the level again, from its start, not the ad scene
+        EXPECT_EQ(app_->scene()->name(), "1-1");
         EXPECT_FALSE(hy::Input::GetKey("d"));
         EXPECT_FALSE(Get<DemoScript>("Demo")->Banner->enabled());
         EXPECT_FALSE(Tm().levelStarted);  // the leaving input did not reach the new level

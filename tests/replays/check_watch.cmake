@@ -1,16 +1,24 @@
 # A replay that pauses a level and presses Watch: the demonstration of the level's
 # shipped solution ends the run with the same goal line as the solution played headless,
-# and stores no best time, no progress and no best run.
+# and stores no best time, no progress and no best run; a recording of that run plays
+# the same way.
 #   cmake -DHAULYARD=... -DDATA=.../data -DWATCH=watch-1-1.replay -DSCENE=1-1 -DPREFS=... -P check_watch.cmake
 string(REGEX MATCH "^([0-9]+)-([0-9]+)$" level "${SCENE}")
 set(world ${CMAKE_MATCH_1})
 set(number ${CMAKE_MATCH_2})
 get_filename_component(folder "${PREFS}" DIRECTORY)
 set(lines "")
-foreach(replay "${DATA}/replays/${SCENE}.replay" "${WATCH}")
+# The solution, the replay that watches it (recorded), and that recording played back.
+set(recording "${folder}/watched.replay")
+file(REMOVE "${recording}")
+foreach(replay "${DATA}/replays/${SCENE}.replay" "${WATCH}" "${recording}")
   file(REMOVE "${PREFS}")
   file(REMOVE_RECURSE "${folder}/best-runs")
-  execute_process(COMMAND "${HAULYARD}" --headless --replay "${replay}" --prefs "${PREFS}"
+  set(record "")
+  if(replay STREQUAL WATCH)
+    set(record --record "${recording}")
+  endif()
+  execute_process(COMMAND "${HAULYARD}" --headless --replay "${replay}" --prefs "${PREFS}" ${record}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(STRIP "${out}" out)
   if(NOT code EQUAL 0 OR NOT out MATCHES "(^|\n)(goal ${SCENE} time [0-9]+\\.[0-9])$")
@@ -20,8 +28,9 @@ foreach(replay "${DATA}/replays/${SCENE}.replay" "${WATCH}")
 endforeach()
 list(GET lines 0 solved)
 list(GET lines 1 watched)
-if(NOT solved STREQUAL watched)
-  message(FATAL_ERROR "the demonstration ended '${watched}', the solution '${solved}'")
+list(GET lines 2 rewatched)
+if(NOT solved STREQUAL watched OR NOT watched STREQUAL rewatched)
+  message(FATAL_ERROR "the demonstration ended '${watched}' (its recording '${rewatched}'), the solution '${solved}'")
 endif()
 if(EXISTS "${PREFS}")
   file(READ "${PREFS}" prefs)
