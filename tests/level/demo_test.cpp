@@ -141,6 +141,27 @@ TEST_F(DemoTest, AnyKeyOrPressLeavesTheDemonstrationForAFreshLevel) {
     }
 }
 
+TEST_F(DemoTest, TheFailDialogOffersWatchAndItPlaysTheSolution) {
+    hy::Replay press;
+    press.scene = "1-1";
+    EnterFed("1-1", press);
+    Frames(3);
+    hy::Button* watch = Tm().BtnWatch.Get();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_FALSE(watch->enabled());  // only in the pause and fail dialogs
+    Tm().LoadFailDlg();
+    EXPECT_TRUE(watch->enabled());
+    EXPECT_EQ(watch->gameObject()->GetComponent<hy::RectTransform>()->anchoredPosition, (hy::Vec2{0.0f, -70.0f}));
+    app_->ClearResult();
+    press.events = {{hy::Time::frameCount, {hy::InputEvent::Kind::Press, "BtnWatch"}}};
+    Frames(1);
+    EXPECT_TRUE(Demo::Active());
+    Frames(1);
+    EXPECT_FALSE(Tm().BtnWatch->enabled());  // not offered inside the demonstration
+    RunToResult(3000);
+    EXPECT_EQ(app_->result().kind, hy::RunResult::Kind::Goal);
+}
+
 TEST_F(DemoTest, NoDemonstrationWithoutAGoodSolutionFile) {
     app_.reset();
     app_ = std::make_unique<hy::App>();
