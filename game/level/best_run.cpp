@@ -114,7 +114,7 @@ void BestRunRecorder::OnStart() {
 }
 
 void BestRunRecorder::OnLateFrame() {
-    if (listener_ && !Demo::Active()) poses_.Add(parts_);
+    if (listener_ && !Demo::Active()) poses_.Add(parts_, static_cast<float>(hy::Time::time - run_.clock.value_or(0.0)));
 }
 
 void BestRunRecorder::OnDestroy() {

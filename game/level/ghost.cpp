@@ -1,12 +1,15 @@
 #include "game/level/ghost.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
 #include "game/level/best_run.h"
 #include "game/level/demo.h"
 #include "game/level/lap_time_manager.h"
+#include "platform/app/time.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/render.h"
@@ -34,7 +37,7 @@ std::vector<hy::GameObject*> GhostParts(hy::Scene& scene) {
     return parts;
 }
 
-void GhostTrack::Add(const std::vector<hy::Ref<hy::GameObject>>& partObjects) {
+void GhostTrack::Add(const std::vector<hy::Ref<hy::GameObject>>& partObjects, float seconds) {
     std::vector<Pose> row;
     row.reserve(partObjects.size());
     for (const auto& part : partObjects) {
@@ -47,15 +50,19 @@ void GhostTrack::Add(const std::vector<hy::Ref<hy::GameObject>>& partObjects) {
         row.push_back({p.x, p.y, go->transform().Rotation(), true});
     }
     frames.push_back(std::move(row));
+    times.push_back(times.empty() ? seconds : std::max(seconds, times.back()));
 }
 
 // Millimetres and tenths of a degree are plenty for a drawing, and keep the file small.
 std::string GhostTrack::ToText() const {
     std::string text = std::string(kHeader) + "\nparts " + std::to_string(parts) + "\n";
     char buf[64];
-    for (const auto& row : frames) {
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const auto& row = frames[f];
+        std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(f < times.size() ? times[f] : 0.0f));
+        text += buf;
         for (size_t i = 0; i < row.size(); ++i) {
-            if (i) text += ' ';
+            text += ' ';
             if (!row[i].shown) {
                 text += '-';
                 continue;
@@ -92,6 +99,10 @@ bool GhostTrack::Parse(const std::string& text, GhostTrack& out, std::string& er
         std::vector<Pose> row;
         std::istringstream words(line);
         std::string w;
+        float seconds = 0;
+        if (!(words >> w) || std::from_chars(w.data(), w.data() + w.size(), seconds).ptr != w.data() + w.size() ||
+            !std::isfinite(seconds) || (!out.times.empty() && seconds < out.times.back()))
+            return fail("bad time");
         while (words >> w) {
             Pose p;
             if (w != "-") {
@@ -109,11 +120,14 @@ bool GhostTrack::Parse(const std::string& text, GhostTrack& out, std::string& er
         }
         if (row.size() != out.parts) return fail("expected " + std::to_string(out.parts) + " poses");
         out.frames.push_back(std::move(row));
+        out.times.push_back(seconds);
     }
     return fail("cut short (no '# end' line)");
 }
 
 void GhostScript::Describe(hy::Fields& f) { f.Field("Tint", Tint); }
+
+void GhostScript::OnCreate() { start_ = hy::Time::time; }
 
 void GhostScript::OnStart() {
     hy::Scene* scene = gameObject()->scene();
@@ -145,9 +159,10 @@ void GhostScript::OnStart() {
 
 void GhostScript::OnLateFrame() {
     if (track_.frames.empty()) return;
-    // The last pose stays once the best run has ended.
-    const auto& row = track_.frames[std::min(frame_, track_.frames.size() - 1)];
-    ++frame_;
+    // The row of the run at this point of the level; the last pose stays once it has ended.
+    const double now = hy::Time::time - start_;
+    while (row_ + 1 < track_.times.size() && track_.times[row_ + 1] <= now + 1e-6) ++row_;
+    const auto& row = track_.frames[row_];
     for (size_t i = 0; i < copies_.size(); ++i) {
         const GhostTrack::Pose& p = row[i];
         if (copies_[i]->activeSelf() != p.shown) copies_[i]->SetActive(p.shown);

@@ -240,10 +240,20 @@ TEST_F(DemoTest, ANewRecordKeepsItsRunAndWatchingItFromTheMenuReachesTheGoalAtTh
         EXPECT_EQ(copy->GetComponentInChildren<hy::Collider>(), nullptr);
         EXPECT_LT(copy->GetComponent<hy::SpriteRenderer>()->color.a, 0.5f);
     }
-    const GhostTrack::Pose& pose = poses.frames.at(59)[0];
+    // The row the best run had reached at this point of the level (game time: the level
+    // was entered at time 0), and it waits while the game is paused.
+    auto rowAt = [&](double seconds) {
+        size_t row = 0;
+        while (row + 1 < poses.times.size() && poses.times[row + 1] <= seconds + 1e-6) ++row;
+        return poses.frames[row][0];
+    };
+    const GhostTrack::Pose pose = rowAt(hy::Time::time);
     EXPECT_NEAR(copies[0]->transform().Position().x, pose.x, 1e-3);
     EXPECT_NEAR(copies[0]->transform().Position().y, pose.y, 1e-3);
-    EXPECT_NE(poses.frames.at(59)[0].x, poses.frames.at(0)[0].x);  // it has moved
+    EXPECT_NE(pose.x, poses.frames.at(0)[0].x);  // it has moved
+    Tm().BtnPausePressed();
+    Frames(30);
+    EXPECT_NEAR(copies[0]->transform().Position().x, pose.x, 1e-3);
 }
 
 TEST_F(DemoTest, ADamagedBestRunIsIgnoredWithOneLogLine) {
@@ -285,6 +295,7 @@ TEST_F(DemoTest, ADamagedBestRunIsIgnoredWithOneLogLine) {
     GhostTrack poses;
     poses.parts = 1;
     poses.frames = {{{1, 2, 3, true}}, {{}}};
+    poses.times = {0.0f, 0.5f};
     const std::string ghost = poses.ToText();
     GhostTrack back2;
     std::string error;
@@ -292,7 +303,9 @@ TEST_F(DemoTest, ADamagedBestRunIsIgnoredWithOneLogLine) {
     EXPECT_EQ(back2.frames.size(), 2u);
     EXPECT_FALSE(back2.frames[1][0].shown);
     EXPECT_FALSE(GhostTrack::Parse(ghost.substr(0, ghost.size() - 6), back2, error));
-    EXPECT_FALSE(GhostTrack::Parse("haulyard-ghost 1\nparts 2\n1,2,3\n# end\n", back2, error));
+    EXPECT_EQ(back2.times[1], 0.5f);
+    EXPECT_FALSE(GhostTrack::Parse("haulyard-ghost 1\nparts 2\n0 1,2,3\n# end\n", back2, error));
+    EXPECT_FALSE(GhostTrack::Parse("haulyard-ghost 1\nparts 1\n0.5 1,2,3\n0.2 1,2,3\n# end\n", back2, error));
 }
 
 }  // namespace
