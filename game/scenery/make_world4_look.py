@@ -264,8 +264,42 @@ def log_deck():
     return sprite("world4-log-deck", s)
 
 
+def forest_gate():
+    """4-2: the timber gate where the forest road leaves the site, 7 m wide and 6 m high, origin
+    at its foot, middle: two posts, a beam with a sign."""
+    s = []
+    for x in (-3.4, 3.4):
+        s += [box(x, 2.7, 0.5, 5.4, BARK, outline=BARK_DARK, width=0.07),
+              line([(x, 4.6), (x + (0.9 if x < 0 else -0.9), 5.4)], BARK_DARK, 0.16)]
+    s += [box(0, 5.55, 7.6, 0.5, BARK, outline=BARK_DARK, width=0.07),
+          circle(-3.8, 5.55, 0.26, LOG_END), circle(3.8, 5.55, 0.26, LOG_END),
+          box(0, 4.7, 3.6, 0.9, "#e3d6b4", outline=PLANK_EDGE, width=0.06),
+          line([(-1.2, 4.7), (1.2, 4.7)], PLANK_EDGE, 0.12),
+          line([(-1.1, 5.15), (-1.1, 5.3)], "#3b3f45", 0.05), line([(1.1, 5.15), (1.1, 5.3)], "#3b3f45", 0.05)]
+    return sprite("world4-forest-gate", s)
+
+
+def stone_heap():
+    """4-2: a low heap of gravel and broken stone from the road works, 5 m wide, origin at its foot."""
+    rng = random.Random(5)
+    s = [ellipse(0, 0, 2.6, 0.5, "#8c8a82")]
+    for k in range(14):
+        x = rng.uniform(-2.2, 2.2)
+        s.append(circle(x, rng.uniform(0.05, 0.35 - abs(x) * 0.1), rng.uniform(0.08, 0.18), rng.choice(["#9a9c9a", "#7d807e", "#b0b1ad"])))
+    return sprite("world4-stone-heap", s)
+
+
+def loading_ledge():
+    """4-2: the timber ledge at the edge of the loading cutting, 1.5 m wide and 0.3 m thick,
+    origin at its middle, with the two braces under it down to the cutting's wall (right)."""
+    return sprite("world4-loading-ledge", [
+        line([(0.75, -1.6), (-0.5, -0.15)], PLANK_DARK, 0.16), line([(0.75, -1.0), (0.1, -0.15)], PLANK_DARK, 0.12),
+        box(0, 0, 1.5, 0.3, PLANK, outline=PLANK_EDGE, width=0.05),
+        line([(-0.25, -0.15), (-0.25, 0.15)], PLANK_EDGE, 0.05), line([(0.25, -0.15), (0.25, 0.15)], PLANK_EDGE, 0.05)])
+
+
 def landmarks():
-    return [flume(), flume_gate(), trestle(), wheel_log(), log_deck()]
+    return [flume(), flume_gate(), trestle(), wheel_log(), log_deck(), forest_gate(), stone_heap(), loading_ledge()]
 
 
 # Prefabs and the base scene ---------------------------------------------------------------------
