@@ -211,18 +211,20 @@ def tunnel_mouth():
     return sprite("world3-tunnel", s)
 
 
-def loading_platform():
-    """3-1: the concrete loading platform jutting out from the rock shelf's edge (origin: the
-    shelf's corner; the slab runs 1.3 m to the left, its kerb at the far end), on a steel bracket."""
-    s = [poly([(0, -0.3), (-0.9, -0.3), (0, -1.3)], V.STEEL_DARK, outline=V.STEEL_EDGE, width=0.05),
-         box(-0.65, -0.15, 1.3, 0.3, "#b9b5aa", outline="#7b776d", width=0.05),
-         box(-1.15, 0.125, 0.3, 0.25, "#e0b22e", outline="#3b3326", width=0.04),
-         box(-1.15, 0.125, 0.3, 0.08, "#3b3326")]
-    return sprite("world3-loading-platform", s)
+def loading_bank():
+    """3-1: the concrete face of the loading bank cut into the rock shelf (origin: the shelf's
+    corner, the face 1.1 m high below it), with a yellow and black edge, rubber buffers and the kerb on its edge."""
+    s = [box(0.6, -0.55, 1.2, 1.1, "#b9b5aa", outline="#7b776d", width=0.05),
+         box(0.6, -0.06, 1.2, 0.12, "#e0b22e")]
+    for k in range(4):
+        s.append(poly([(0.05 + 0.3 * k, -0.12), (0.2 + 0.3 * k, -0.12), (0.3 + 0.3 * k, 0.0), (0.15 + 0.3 * k, 0.0)], "#3b3326"))
+    s += [box(0.06, -0.75, 0.14, 0.35, "#2a2b2e", radius=0.04), box(0.6, -1.1, 1.2, 0.08, "#7b776d"),
+          box(0.175, 0.15, 0.35, 0.3, "#e0b22e", outline="#3b3326", width=0.04), box(0.175, 0.15, 0.35, 0.1, "#3b3326")]
+    return sprite("world3-loading-bank", s)
 
 
 def landmarks():
-    return [tunnel_mouth(), loading_platform()]
+    return [tunnel_mouth(), loading_bank()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
