@@ -47,7 +47,7 @@ lint: build
 # imprecision (reaction delay, early and late key releases); a table per level.
 JITTER_SEEDS ?= 20
 jitter: build
-	./$(BUILD)/tools/pilot $(filter-out %naive.pilot,$(wildcard tools/pilots/[0-9]*-*.pilot)) --jitter $(JITTER_SEEDS) -j $(JOBS)
+	./$(BUILD)/tools/pilot $(foreach p,$(wildcard tools/pilots/[0-9]*-*.pilot),$(if $(findstring .naive,$(notdir $(p))),,$(p))) --jitter $(JITTER_SEEDS) -j $(JOBS)
 
 # Runs a command under Xvfb when there is no display (window tests, frame benchmarks).
 ON_DISPLAY = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x720x24",))

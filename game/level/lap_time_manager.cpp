@@ -72,13 +72,27 @@ void LapTimeManagerScript::SetAllCarInputEnablesFalse() {
         if (car) car->InputEnabled = false;
 }
 
-void LapTimeManagerScript::MarkCorner(const hy::Collider& other, int32_t value) {
-    const hy::GameObject* marker = other.gameObject();
-    for (const auto& item : ListOfActiveItemScripts) {
+void LapTimeManagerScript::BuildCornerTable() {
+    cornerTable_.clear();
+    for (const auto& ref : ListOfActiveItemScripts) {
+        BaseItemScript* item = ref.Get();
         if (!item) continue;
-        const int corner = item->CornerIndexOf(marker);
-        if (corner >= 0 && static_cast<size_t>(corner) < item->ListOfCarIdsWhereCornersAreInside.size())
-            item->ListOfCarIdsWhereCornersAreInside[static_cast<size_t>(corner)] = value;
+        for (size_t i = 0; i < item->ListOfColliders.size(); ++i)
+            if (const hy::GameObject* marker = item->ListOfColliders[i].Get())
+                cornerTable_[marker].push_back({item, static_cast<int>(i)});
+    }
+    cornerTableItems_ = ListOfActiveItemScripts.size();
+}
+
+void LapTimeManagerScript::MarkCorner(const hy::Collider& other, int32_t value) {
+    if (cornerTableItems_ != ListOfActiveItemScripts.size()) BuildCornerTable();
+    const auto it = cornerTable_.find(other.gameObject());
+    if (it == cornerTable_.end()) return;
+    for (const CornerOf& c : it->second) {
+        BaseItemScript* item = c.item.Get();
+        if (!item || item->CornerIndexOf(other.gameObject()) != c.corner) continue;  // gone since
+        if (static_cast<size_t>(c.corner) < item->ListOfCarIdsWhereCornersAreInside.size())
+            item->ListOfCarIdsWhereCornersAreInside[static_cast<size_t>(c.corner)] = value;
     }
 }
 

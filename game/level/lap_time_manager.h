@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -90,6 +91,15 @@ public:
 private:
     // Sets the corner entry of the item whose marker is `other`'s object to `value`.
     void MarkCorner(const hy::Collider& other, int32_t value);
+    // Every load area's contact reports come here, each step: marker objects lead
+    // straight to their item and corner instead of a scan of every item's corners.
+    struct CornerOf {
+        hy::Ref<BaseItemScript> item;
+        int corner;
+    };
+    void BuildCornerTable();
+    std::unordered_map<const hy::GameObject*, std::vector<CornerOf>> cornerTable_;
+    size_t cornerTableItems_ = static_cast<size_t>(-1);
 };
 
 /// An empty behaviour kept for scenes that attach it; it does nothing.

@@ -107,8 +107,9 @@ const hy::Sprite* LevelThumbnail(const std::string& scene) {
 
     auto sprite = std::make_unique<hy::Sprite>();
     sprite->name = "level-picture-" + scene;
-    sprite->center = {0, 0};
-    sprite->size = {kUnitsW, kUnitsH};
+    sprite->givenCenter = hy::Vec2{0, 0};
+    sprite->givenSize = hy::Vec2{kUnitsW, kUnitsH};
+    hy::gfx::Mesh mesh;
     // The frame's triangles, cut to the picture: the ground and the hills reach far
     // beyond it.
     auto corner = [&list](int index) {
@@ -118,8 +119,9 @@ const hy::Sprite* LevelThumbnail(const std::string& scene) {
     for (const hy::gfx::DrawCommand& cmd : list.commands) {
         if (cmd.kind != hy::gfx::DrawCommand::Kind::Triangles) continue;
         for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3)
-            AddClipped(sprite->mesh, corner(list.indices[i]), corner(list.indices[i + 1]), corner(list.indices[i + 2]));
+            AddClipped(mesh, corner(list.indices[i]), corner(list.indices[i + 1]), corner(list.indices[i + 2]));
     }
+    sprite->Keep(0, std::move(mesh));  // one mesh for every size it is drawn at
     picture = hy::SpriteLibrary::Add(std::move(sprite));
     return picture;
 }

@@ -111,7 +111,7 @@ void HookGrabBaseScript::Attach(const hy::Collision& c) {
     BaseCarScript* vehicle = ParentScript.Get();
     HookVehicle* hook = hookVehicle();
     if (!vehicle || !hook || !vehicle->InputEnabled) return;
-    if (c.contacts.empty() || !c.other || !c.otherObject) return;
+    if (c.Contacts().empty() || !c.other || !c.otherObject) return;
     if (c.otherObject->layer() != LayerItem() || !TouchManager || !TouchManager->BtnGrabItemTouched) return;
     if (vehicle->ItemIsGrabbed) return;
 
@@ -127,7 +127,7 @@ void HookGrabBaseScript::Attach(const hy::Collision& c) {
         if (BaseItemScript* item = ItemScriptOf(itemObject)) item->IsGrabbed = true;
 
     // The contact point in the space of the item body's object, where the joint holds it.
-    const hy::Vec2 connected = itemBody->gameObject()->transform().InverseTransformPoint(c.contacts.front().point);
+    const hy::Vec2 connected = itemBody->gameObject()->transform().InverseTransformPoint(c.Contacts().front().point);
     hy::Joint* added = nullptr;
     if (traits_.joint == HookJointKind::Distance) {
         auto* rope = grab->AddComponent<hy::DistanceJoint>();

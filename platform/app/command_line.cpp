@@ -33,6 +33,7 @@ const Option kOptions[] = {
     {"--prefs", Arg::Text, nullptr, &CommandLine::prefs},
     {"--trace", Arg::Text, nullptr, &CommandLine::trace},
     {"--data", Arg::Text, nullptr, &CommandLine::data},
+    {"--frame-stats", Arg::Text, nullptr, &CommandLine::frameStats},
     {"--frames", Arg::Frames},
     {"--max-seconds", Arg::Seconds},
 };
@@ -138,6 +139,8 @@ std::string Usage() {
            "  --touch                read the on-screen buttons, as on a touch device\n"
            "  --fullscreen           start in full screen (F11 toggles)\n"
            "  --trace FILE           copy every log line into FILE\n"
+           "  --frame-stats FILE     write each frame's number and cost in ms (its work and\n"
+           "                         drawing up to the present, not the wait) into FILE\n"
            "  --help                 this text\n"
            "  --version              the program's version\n"
            "result line (last on stdout): 'goal SCENE time T' (exit 0), 'fail SCENE REASON' or\n"

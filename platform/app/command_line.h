@@ -20,6 +20,7 @@ struct CommandLine {
     std::string prefs;       ///< preferences file (default: Prefs::DefaultPath())
     std::string trace;       ///< file that mirrors every log line
     std::string data;        ///< data folder (scenes/, prefabs/, settings.json)
+    std::string frameStats;  ///< file that gets one line a frame: its number and its cost in ms
     int frames = 0;          ///< stop after this many frames (0: no limit)
     double maxSeconds = 0;   ///< stop with "timeout" after this much run time, seconds (0: default)
 };

@@ -249,6 +249,15 @@ int Run(const CommandLine& cl) {
         int frames = 0;
         bool timedOut = false;
         double last = host.NowSeconds() - 1.0 / kDefaultFrameRate;
+        std::FILE* frameStats = nullptr;
+        if (!cl.frameStats.empty() && !(frameStats = std::fopen(cl.frameStats.c_str(), "w")))
+            return ExitWithMessage("cannot write the frame statistics to " + OneLine(cl.frameStats));
+        struct CloseStats {
+            std::FILE*& f;
+            ~CloseStats() {
+                if (f) std::fclose(f);
+            }
+        } closeStats{frameStats};
         for (;;) {
             const double frameStart = host.NowSeconds();
             float dt = kHeadlessDt;
@@ -259,7 +268,11 @@ int Run(const CommandLine& cl) {
             }
             last = frameStart;
             if (maxSeconds > 0) SceneLoader::SetTimeLimit(std::max(maxSeconds - runTime, 1e-6));
+            const int64_t frameNumber = Time::frameCount;
             app.RunFrame(dt);
+            if (frameStats)
+                std::fprintf(frameStats, "%lld %.3f\n", static_cast<long long>(frameNumber),
+                             (host.NowSeconds() - frameStart) * 1000.0);
             runTime += Time::unscaledDeltaTime;
             if (virtualClock) runTime += SceneLoader::TakeLoadSeconds();
             if (SceneLoader::LastLoadTimedOut()) {

@@ -24,7 +24,7 @@ namespace hy {
 
 class Component;
 class GameObject;
-struct Sprite;
+class Sprite;
 struct AudioClip;
 
 /// A sprite named in scene data ("BetoniHarkko2B"); the render layer resolves `sprite`.

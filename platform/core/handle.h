@@ -17,9 +17,12 @@ public:
     };
     static Handle Acquire(Object* object);
     static void Release(Handle handle);
+    /// Inline and without a guarded static: every Ref read in the contact reports and
+    /// the behaviours' steps comes through here.
     static Object* Resolve(Handle handle) {
-        auto& slots = Slots();
-        if (handle.generation == 0 || handle.index >= slots.size()) return nullptr;
+        if (handle.generation == 0) return nullptr;
+        const std::vector<Slot>& slots = *slots_;  // a handle that was ever set means the table exists
+        if (handle.index >= slots.size()) return nullptr;
         const Slot& s = slots[handle.index];
         return s.generation == handle.generation ? s.object : nullptr;
     }
@@ -29,8 +32,10 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
-    static std::vector<uint32_t>& FreeList();
+    // Made at the first Acquire and never freed, so objects destroyed during the
+    // program's exit still find it; a plain pointer needs no initialisation guard.
+    static inline std::vector<Slot>* slots_ = nullptr;
+    static inline std::vector<uint32_t>* free_ = nullptr;
 };
 
 /// Base of everything a handle can name (game objects and components).

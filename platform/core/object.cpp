@@ -143,16 +143,18 @@ void GameObject::SetLayer(int layer) {
     NotifyTransformChanged();  // colliders rebuild their filters
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // so nothing below changes either
+    activeInHierarchy_ = now;
+    for (GameObject* c : children_) c->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();  // before the callbacks, which may ask
     if (parentActive && scene_ && scene_->running()) PropagateActive(active);
 }
 
@@ -178,6 +180,7 @@ void GameObject::SetParent(GameObject* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     NotifyTransformChanged();
 }
 

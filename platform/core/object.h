@@ -169,7 +169,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself and every parent up the chain (kept up to date, not walked).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activates or deactivates; OnEnable/OnDisable run at once for the subtree.
     void SetActive(bool active);
 
@@ -233,10 +234,14 @@ private:
     void PropagateActive(bool nowActive);
     void NotifyTransformChanged();
 
+    // Recomputes activeInHierarchy_ here and, where it changed, below.
+    void RefreshActiveInHierarchy();
+
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ and the parent's activeInHierarchy_
     bool persistent_ = false;
     bool destroyRequested_ = false;
     Transform transform_;

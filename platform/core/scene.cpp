@@ -138,6 +138,7 @@ void Scene::Free(GameObject* obj) {
         auto& sib = obj->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), obj), sib.end());
         obj->parent_ = nullptr;
+        obj->RefreshActiveInHierarchy();
     }
     auto doomed = [&](const GameObject* o) { return std::find(sub.begin(), sub.end(), o) != sub.end(); };
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),

@@ -316,11 +316,25 @@ struct Collision {
     Collider* other = nullptr;
     GameObject* otherObject = nullptr;
     Rigidbody* otherRigidbody = nullptr;
-    /// Touching points now (empty in Exit reports).
-    std::vector<ContactPoint> contacts;
     /// Velocity of the other body relative to this one, m/s: at first touch (before
     /// the impact is resolved) in Enter reports, current in Stay and Exit reports.
     Vec2 relativeVelocity{};
+
+    /// Touching points of this report (empty in Exit reports). Worked out at the first
+    /// call, since most receivers never read them; a copy keeps the points of the report
+    /// it was made from.
+    const std::vector<ContactPoint>& Contacts() const;
+    /// For a collision made by hand (tests): adds a touching point.
+    void AddContact(ContactPoint p) { contacts_.push_back(p); }
+
+    Collision() = default;
+    Collision(const Collision& o) { *this = o; }
+    Collision& operator=(const Collision& o);
+
+private:
+    friend class PhysicsInternal;
+    mutable std::vector<ContactPoint> contacts_;
+    mutable bool contactsPending_ = false;  // a report whose points are not read yet
 };
 
 /// A motor as a whole value: read it, change the speed, write it back.

@@ -149,6 +149,12 @@ public:
     // Steps and reports.
     static void ApplyPending(PhysicsWorld& w, bool buildJoints);
     static void Dispatch(PhysicsWorld& w);
+    /// A report's contact points: cleared, and worked out when first read (not for Exit).
+    static void ResetContacts(Collision& c, bool pending) {
+        c.contacts_.clear();
+        c.contactsPending_ = pending;
+    }
+    static void GatherContactsOf(const Collision& c);
 };
 
 /// Warns once per message text (bad scene data must not flood the log each step).

@@ -677,8 +677,7 @@ void ReportSide(const ContactPair& p, bool selfIsA, Phase phase, std::vector<Ref
     col.other = other;
     col.otherObject = other->gameObject();
     col.otherRigidbody = PhysicsInternal::AttachedOf(other);
-    col.contacts.clear();
-    if (phase != Phase::Exit) GatherContacts(self, other, col.contacts);
+    PhysicsInternal::ResetContacts(col, phase != Phase::Exit);
     if (phase == Phase::Enter) col.relativeVelocity = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
     else col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
     for (const Ref<Behaviour>& r : receivers) {
@@ -694,6 +693,28 @@ void ReportSide(const ContactPair& p, bool selfIsA, Phase phase, std::vector<Ref
 }
 
 }  // namespace
+
+void PhysicsInternal::GatherContactsOf(const Collision& c) {
+    c.contactsPending_ = false;
+    if (c.self && c.other) GatherContacts(c.self, c.other, c.contacts_);
+}
+
+const std::vector<ContactPoint>& Collision::Contacts() const {
+    if (contactsPending_) PhysicsInternal::GatherContactsOf(*this);
+    return contacts_;
+}
+
+Collision& Collision::operator=(const Collision& o) {
+    if (this == &o) return *this;
+    self = o.self;
+    other = o.other;
+    otherObject = o.otherObject;
+    otherRigidbody = o.otherRigidbody;
+    relativeVelocity = o.relativeVelocity;
+    contacts_ = o.Contacts();
+    contactsPending_ = false;
+    return *this;
+}
 
 void PhysicsInternal::Dispatch(PhysicsWorld& w) {
     auto& impl = *w.impl_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/app/time.h"
 #include "platform/core/scene.h"
@@ -32,6 +33,26 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 float Unit(uint32_t h) { return static_cast<float>(h & 0xFFFFFF) / 16777216.0f; }
+
+// Sprites kept as textures are drawn at a scale from a ladder of steps of sqrt(2), never
+// smaller than the scale on screen, so a texture is at most 1.41 times too fine.
+float ScaleBucket(float pixelsPerUnit, uint32_t& index) {
+    const float k = std::ceil(2.0f * std::log2(std::max(pixelsPerUnit, 1e-3f)));
+    index = static_cast<uint32_t>(static_cast<int32_t>(k) + 1024);
+    return std::exp2(k * 0.5f);
+}
+
+void AddSpriteMesh(DrawList& out, const Sprite& sprite, float pixelsPerUnit, const Affine& xf, Color tint,
+                   float fringePx) {
+    if (!out.cacheShapes) {
+        out.AddMesh(sprite.MeshFor(pixelsPerUnit), xf, tint, fringePx);
+        return;
+    }
+    uint32_t index = 0;
+    const float bucket = ScaleBucket(pixelsPerUnit, index);
+    const uint32_t fringe = static_cast<uint32_t>(std::lround(fringePx * 16.0f));
+    out.AddCached(CacheKey(&sprite, index, fringe), sprite.MeshFor(bucket), bucket, xf, tint, fringePx);
+}
 
 struct View {
     int w = 0, h = 0;
@@ -82,15 +103,16 @@ void DrawSprite(DrawList& out, const View& v, SpriteRenderer& sr) {
     const Vec2 pos = t.Position().xy();
     const float rot = t.Rotation();
     const Vec2 scale = t.LossyScale();
+    const Vec2 size = sprite.Size(), center = sprite.Center();
     Vec2 fit{1.0f, 1.0f};
     if (sr.size.x > 0.0f || sr.size.y > 0.0f) {
-        fit = {sr.size.x > 0.0f ? sr.size.x / sprite.size.x : sr.size.y / sprite.size.y,
-               sr.size.y > 0.0f ? sr.size.y / sprite.size.y : sr.size.x / sprite.size.x};
+        fit = {sr.size.x > 0.0f ? sr.size.x / size.x : sr.size.y / size.y,
+               sr.size.y > 0.0f ? sr.size.y / size.y : sr.size.x / size.x};
     }
     const float sx = scale.x * fit.x * (sr.flipX ? -1.0f : 1.0f);
     const float sy = scale.y * fit.y * (sr.flipY ? -1.0f : 1.0f);
     // Off-screen sprites are skipped by a bounding circle.
-    const float reach = (std::hypot(sprite.size.x, sprite.size.y) * 0.5f + sprite.center.Length()) *
+    const float reach = (std::hypot(size.x, size.y) * 0.5f + center.Length()) *
                         std::max(std::fabs(sx), std::fabs(sy));
     if (pos.x + reach < v.min.x || pos.x - reach > v.max.x || pos.y + reach < v.min.y || pos.y - reach > v.max.y) return;
     const float cr = std::cos(rot * kDegToRad), sn = std::sin(rot * kDegToRad);
@@ -100,7 +122,7 @@ void DrawSprite(DrawList& out, const View& v, SpriteRenderer& sr) {
     const Vec2 origin = v.world.Apply(pos);
     xf.tx = origin.x;
     xf.ty = origin.y;
-    out.AddMesh(sprite.MeshFor(v.ppu * std::max(std::fabs(sx), std::fabs(sy))), xf, sr.color);
+    AddSpriteMesh(out, sprite, v.ppu * std::max(std::fabs(sx), std::fabs(sy)), xf, sr.color, 1.0f);
 }
 
 void DrawLine(DrawList& out, const View& v, LineStrip& ls) {
@@ -143,6 +165,7 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
         out.AddMesh(m, v.world, {1, 1, 1, 1});
         return;
     }
+    Mesh fringe;
     const float fade = 5.0f;  // metres over which the earth darkens
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         const Vec2 a = pts[i], b = pts[i + 1];
@@ -169,10 +192,15 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
         m.Tri(l0, s1, s0);
         m.Tri(s0, s1, d1);
         m.Tri(s0, d1, d0);
+        // The fringe above the lip fades out: drawn after the solid ground, blended.
         const Color clear{lip.r, lip.g, lip.b, 0.0f};
-        const uint32_t u0 = m.Add(a, clear, {0.0f, 1.0f}), u1 = m.Add(b, clear, {0.0f, 1.0f});
-        m.Tri(u0, u1, t1);
-        m.Tri(u0, t1, t0);
+        const uint32_t f = static_cast<uint32_t>(fringe.vertices.size());
+        fringe.Add(a, lip);
+        fringe.Add(b, lip);
+        fringe.Add(a, clear, {0.0f, 1.0f});
+        fringe.Add(b, clear, {0.0f, 1.0f});
+        fringe.Tri(f + 2, f + 3, f + 1);
+        fringe.Tri(f + 2, f + 1, f);
         // Pebbles in the earth, placed by a hash of the segment so they never move.
         const float len = (b - a).Length();
         const int count = static_cast<int>(len / 0.8f);
@@ -193,6 +221,7 @@ void DrawTerrain(DrawList& out, const View& v, Terrain& terrain) {
         }
     }
     out.AddMesh(m, v.world, {1, 1, 1, 1});
+    out.AddMesh(fringe, v.world, {1, 1, 1, 1});
 }
 
 // UI -------------------------------------------------------------------------
@@ -206,9 +235,7 @@ PixelRect ToPixels(const UiRect& r, const Canvas& canvas, int screenH) {
     return {r.x * s, static_cast<float>(screenH) - (r.y + r.h) * s, r.w * s, r.h * s};
 }
 
-void RoundedRect(DrawList& out, const PixelRect& r, float radius, Color fill, float outlineW, Color outline, float soft) {
-    if (r.w <= 0.0f || r.h <= 0.0f) return;
-    Mesh m;
+void RoundedBoxMesh(Mesh& m, Vec2 size, float radius, Color fill, float outlineW, Color outline, float soft) {
     FillStyle style;
     style.fill = fill;
     style.soft = soft;
@@ -218,8 +245,22 @@ void RoundedRect(DrawList& out, const PixelRect& r, float radius, Color fill, fl
     }
     // A quarter of what a whole circle of this radius needs; a soft edge hides more.
     const int segs = std::max(1, SegmentsForPixels(soft > 0.0f ? radius * 0.5f : radius) / 4);
-    AddContour(m, RoundedBoxContour({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, {r.w, r.h}, radius, 0.0f, segs), style);
-    out.AddMesh(m, {}, {1, 1, 1, 1});
+    AddContour(m, RoundedBoxContour({0.0f, 0.0f}, size, radius, 0.0f, segs), style);
+}
+
+void RoundedRect(DrawList& out, const PixelRect& r, float radius, Color fill, float outlineW, Color outline, float soft) {
+    if (r.w <= 0.0f || r.h <= 0.0f) return;
+    const Affine at{1.0f, 0.0f, 0.0f, 1.0f, r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    if (!out.cacheShapes) {
+        Mesh m;
+        RoundedBoxMesh(m, {r.w, r.h}, radius, fill, outlineW, outline, soft);
+        out.AddMesh(m, at, {1, 1, 1, 1});
+        return;
+    }
+    const uint64_t key = CacheKey({r.w, r.h, radius, fill.r, fill.g, fill.b, fill.a, outlineW, outline.r, outline.g,
+                                   outline.b, outline.a, soft});
+    const Mesh& m = out.ShapeMesh(key, [&](Mesh& mesh) { RoundedBoxMesh(mesh, {r.w, r.h}, radius, fill, outlineW, outline, soft); });
+    out.AddCached(key, m, 1.0f, at, {1, 1, 1, 1});
 }
 
 void DrawImage(DrawList& out, GameObject& obj, Image& img, const Canvas& canvas, int screenH) {
@@ -240,19 +281,20 @@ void DrawImage(DrawList& out, GameObject& obj, Image& img, const Canvas& canvas,
         return;
     }
     const Sprite& sprite = *img.sprite.sprite;
-    float kx = r.w / sprite.size.x, ky = r.h / sprite.size.y;
+    const Vec2 size = sprite.Size(), center = sprite.Center();
+    float kx = r.w / size.x, ky = r.h / size.y;
     if (img.preserveAspect) kx = ky = std::min(kx, ky);
     Affine xf{kx, 0.0f, 0.0f, -ky, 0.0f, 0.0f};
-    xf.tx = r.x + r.w * 0.5f - kx * sprite.center.x;
-    xf.ty = r.y + r.h * 0.5f + ky * sprite.center.y;
-    const gfx::Mesh& mesh = sprite.MeshFor(std::max(kx, ky));
+    xf.tx = r.x + r.w * 0.5f - kx * center.x;
+    xf.ty = r.y + r.h * 0.5f + ky * center.y;
+    const float ppu = std::max(kx, ky);
     if (img.shadow) {
         // A sprite's shadow is its own silhouette, dark and a little lower.
         Affine below = xf;
         below.ty += 4.0f * s;
-        out.AddMesh(mesh, below, {0.0f, 0.02f, 0.06f, 0.3f * color.a}, 2.0f * s);
+        AddSpriteMesh(out, sprite, ppu, below, {0.0f, 0.02f, 0.06f, 0.3f * color.a}, 2.0f * s);
     }
-    out.AddMesh(mesh, xf, color);
+    AddSpriteMesh(out, sprite, ppu, xf, color, 1.0f);
 }
 
 int Row(TextAlign a) { return static_cast<int>(a) / 3; }
@@ -310,6 +352,47 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
+    cached.clear();
+    // Shapes of old window sizes are let go now and then (the few live ones come back).
+    if (shapes_.size() > 512) shapes_.clear();
+}
+
+void DrawList::AddCached(uint64_t key, const Mesh& mesh, float scale, const Affine& xf, Color tint, float fringePx) {
+    if (mesh.indices.empty() || tint.a <= 0.0f) return;
+    if (!cacheShapes) {
+        AddMesh(mesh, xf, tint, fringePx);
+        return;
+    }
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Cached;
+    cmd.firstIndex = static_cast<uint32_t>(cached.size());
+    commands.push_back(std::move(cmd));
+    cached.push_back({key, &mesh, scale, fringePx, xf, tint});
+}
+
+const Mesh& DrawList::ShapeMesh(uint64_t key, const std::function<void(Mesh&)>& build) {
+    auto [it, fresh] = shapes_.try_emplace(key);
+    if (fresh) build(it->second);
+    return it->second;
+}
+
+uint64_t CacheKey(const void* p, uint32_t a, uint32_t b) {
+    uint64_t h = reinterpret_cast<uintptr_t>(p);
+    h = (h ^ (static_cast<uint64_t>(a) << 32 | b)) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);  // sprite and shape keys are 64-bit hashes; a clash is not a concern
+}
+
+uint64_t CacheKey(std::initializer_list<float> values) {
+    uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a over the values' bits
+    for (float v : values) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xFFu;
+            h *= 0x100000001b3ULL;
+        }
+    }
+    return h;
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Affine& xf, Color tint, float fringePx) {
@@ -327,9 +410,12 @@ void DrawList::AddMesh(const Mesh& mesh, const Affine& xf, Color tint, float fri
         const Color c = Mul(v.color, tint);
         vertices.push_back({p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
     }
-    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles) {
+    bool opaque = true;
+    for (size_t i = base; i < vertices.size() && opaque; ++i) opaque = vertices[i].a == 255;
+    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles || commands.back().opaque != opaque) {
         DrawCommand cmd;
         cmd.firstIndex = static_cast<uint32_t>(indices.size());
+        cmd.opaque = opaque;
         commands.push_back(std::move(cmd));
     }
     for (uint32_t i : mesh.indices) indices.push_back(static_cast<int>(base + i));

@@ -5,7 +5,9 @@
 // the canvases (sortingOrder; each canvas depth first, parents under children).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/geometry.h"
@@ -34,10 +36,13 @@ struct TextLine {
 };
 
 struct DrawCommand {
-    enum class Kind { Triangles, Text };
+    enum class Kind { Triangles, Text, Cached };
     Kind kind = Kind::Triangles;
-    uint32_t firstIndex = 0;
+    uint32_t firstIndex = 0;  // Cached: the index into DrawList::cached
     uint32_t indexCount = 0;
+    /// Triangles that cover what is under them (every vertex fully opaque): a back end
+    /// may draw them without blending.
+    bool opaque = false;
     TextLine text;
 };
 
@@ -47,18 +52,46 @@ struct Affine {
     Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
 };
 
+/// A drawing that a back end may keep as a texture and draw as one quad: `mesh` (in its
+/// own units) mapped to pixels by `xf`. The texture holds the mesh at `scale` pixels per
+/// unit with a `fringePx` fringe; one key always stands for one mesh at one scale.
+struct CachedMesh {
+    uint64_t key = 0;
+    const Mesh* mesh = nullptr;  // sprites' meshes live for the program; shapes' in the list
+    float scale = 1.0f;
+    float fringePx = 1.0f;
+    Affine xf;
+    Color tint{1, 1, 1, 1};
+};
+
 class DrawList {
 public:
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
     std::vector<DrawCommand> commands;
+    std::vector<CachedMesh> cached;
+
+    /// Sprites and the UI's rounded boxes are recorded as cached meshes (a back end
+    /// that draws textures sets this); otherwise everything is triangles.
+    bool cacheShapes = false;
 
     void Clear();
+    /// Appends a cached mesh (with cacheShapes), else its triangles.
+    void AddCached(uint64_t key, const Mesh& mesh, float scale, const Affine& xf, Color tint, float fringePx = 1.0f);
+    /// A rounded box's mesh, in pixels around (0, 0), kept across frames by its key.
+    const Mesh& ShapeMesh(uint64_t key, const std::function<void(Mesh&)>& build);
     /// Appends `mesh` mapped to pixels by `xf`, colours multiplied by `tint`; fringe
     /// vertices move out by `fringePx` pixels.
     void AddMesh(const Mesh& mesh, const Affine& xf, Color tint, float fringePx = 1.0f);
     void AddText(TextLine line);
+
+private:
+    std::unordered_map<uint64_t, Mesh> shapes_;
 };
+
+/// Keys for cached meshes: a sprite's mesh at a scale, a shape from its parameters.
+uint64_t CacheKey(const void* p, uint32_t a, uint32_t b);
+uint64_t CacheKey(std::initializer_list<float> values);
 
 /// A marking drawn over the world, in world units (a level overview's areas and lines).
 struct OverlayShape {

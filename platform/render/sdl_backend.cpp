@@ -35,6 +35,38 @@ struct TextTexture {
     int64_t lastUsed = 0;
 };
 
+/// A cached mesh drawn once into a texture (premultiplied alpha): a rectangle of an atlas
+/// page, or a texture of its own when large. `texture` is null for a mesh too big to
+/// keep, which is then drawn as triangles.
+struct ShapeTexture {
+    SDL_Texture* texture = nullptr;
+    bool own = false;         // a texture of its own (else a page's)
+    int w = 0, h = 0;         // texels
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // The rectangle's top-left corner in mesh units, and mesh units per texel.
+    float left = 0.0f, top = 0.0f, unitsPerTexel = 1.0f;
+    bool flip = false;  // texel rows run down the mesh's y (its units point up)
+    int64_t lastUsed = 0;
+};
+
+/// A page of small cached meshes, packed in shelves, so that a run of them draws as one
+/// batch with one texture.
+struct AtlasPage {
+    SDL_Texture* texture = nullptr;
+    struct Shelf {
+        int y, h, x;
+    };
+    std::vector<Shelf> shelves;
+    int bottom = 0;
+};
+
+constexpr int kAtlasSize = 2048;
+constexpr int kAtlasPages = 3;
+constexpr int kAtlasMaxShape = 384;    // larger meshes get a texture of their own
+constexpr int kAtlasMaxText = 1024;    // lines of text up to this wide go on a page too
+constexpr int kMaxShapeTexture = 2048;  // larger still: triangles each frame
+constexpr int kShapeMargin = 2;         // texels around the mesh, for its fringe and filtering
+
 bool OnPath(const char* program) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
@@ -66,6 +98,12 @@ public:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         useTarget_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+        premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        // Sprites and rounded boxes as textures: one quad each instead of hundreds of
+        // triangles. Needs render targets and a premultiplied blend (not the software renderer).
+        list_.cacheShapes = useTarget_ && std::getenv("HAULYARD_NO_SHAPE_CACHE") == nullptr && ProbePremultiplied();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         Log::Info(std::string("window: renderer ") + (info.name ? info.name : "?"));
@@ -75,6 +113,9 @@ public:
 
     ~SdlBackend() override {
         for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+        for (auto& [key, t] : shapes_)
+            if (t.own) SDL_DestroyTexture(t.texture);
+        for (AtlasPage& p : pages_) SDL_DestroyTexture(p.texture);
         if (target_) SDL_DestroyTexture(target_);
         input_.reset();
         audio::CloseDevice();
@@ -115,7 +156,10 @@ public:
         // Straight to the window: a target texture would cost a full-screen copy a frame.
         Draw(list_);
         SDL_RenderPresent(renderer_);
-        if (frame_ % 60 == 0) EvictTexts();
+        if (frame_ % 60 == 0) {
+            EvictTexts();
+            EvictShapes();
+        }
     }
 
     bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -229,8 +273,13 @@ private:
         for (const gfx::DrawCommand& cmd : list.commands) {
             if (cmd.kind == gfx::DrawCommand::Kind::Triangles) {
                 if (cmd.indexCount == 0) continue;
+                // Solid triangles (the sky, the ground) skip blending: cheaper per pixel.
+                if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                                    list.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+                if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            } else if (cmd.kind == gfx::DrawCommand::Kind::Cached) {
+                DrawCached(list.cached[cmd.firstIndex]);
             } else {
                 DrawText(cmd.text);
             }
@@ -262,7 +311,74 @@ private:
         return &texts_.emplace(std::move(key), t).first->second;
     }
 
+    // A line of text on an atlas page (premultiplied), so that the HUD's labels batch
+    // with the shapes around them; nullptr when it does not fit there.
+    ShapeTexture* TextInAtlas(const std::string& s, int px, bool bold) {
+        const uint64_t key = std::hash<std::string>{}(s) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(px) << 1 ^
+                             (bold ? 1u : 0u) ^ 0x7465787400000000ULL;
+        auto it = shapes_.find(key);
+        if (it != shapes_.end()) {
+            it->second.lastUsed = frame_;
+            return it->second.texture ? &it->second : nullptr;
+        }
+        ShapeTexture st;
+        st.lastUsed = frame_;
+        TTF_Font* font = text::Font(px, bold);
+        SDL_Surface* surf = font ? TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* argb = surf ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (surf) SDL_FreeSurface(surf);
+        int x = 0, y = 0;
+        if (argb && argb->w <= kAtlasMaxText && argb->h <= kAtlasMaxShape && !(AtlasPlace(argb->w, argb->h, st.texture, x, y) ||
+                                                                              (ResetAtlas(), AtlasPlace(argb->w, argb->h, st.texture, x, y)))) {
+            st.texture = nullptr;
+        }
+        if (argb && st.texture) {
+            // White text: premultiplied, each texel is its alpha in every channel.
+            for (int row = 0; row < argb->h; ++row) {
+                Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + row * argb->pitch);
+                for (int col = 0; col < argb->w; ++col) {
+                    const Uint32 a = p[col] >> 24;
+                    p[col] = a << 24 | a << 16 | a << 8 | a;
+                }
+            }
+            const SDL_Rect at{x, y, argb->w, argb->h};
+            if (SDL_UpdateTexture(st.texture, &at, argb->pixels, argb->pitch) != 0) st.texture = nullptr;
+            st.w = argb->w;
+            st.h = argb->h;
+            st.u0 = static_cast<float>(x) / kAtlasSize;
+            st.v0 = static_cast<float>(y) / kAtlasSize;
+            st.u1 = static_cast<float>(x + argb->w) / kAtlasSize;
+            st.v1 = static_cast<float>(y + argb->h) / kAtlasSize;
+        } else {
+            st.texture = nullptr;
+        }
+        if (argb) SDL_FreeSurface(argb);
+        ShapeTexture& kept = shapes_.emplace(key, st).first->second;
+        return kept.texture ? &kept : nullptr;
+    }
+
+    void TextQuad(const ShapeTexture& st, float x, float y, Color color) {
+        const SDL_Color tint = PremultipliedTint(color);
+        const float w = static_cast<float>(st.w), h = static_cast<float>(st.h);
+        SDL_Vertex quad[4] = {{{x, y}, tint, {st.u0, st.v0}},
+                              {{x + w, y}, tint, {st.u1, st.v0}},
+                              {{x + w, y + h}, tint, {st.u1, st.v1}},
+                              {{x, y + h}, tint, {st.u0, st.v1}}};
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, st.texture, quad, 4, kQuad, 6);
+    }
+
     void DrawText(const gfx::TextLine& line) {
+        if (list_.cacheShapes) {
+            if (ShapeTexture* st = TextInAtlas(line.text, line.px, line.bold)) {
+                if (line.shadow) {
+                    const float off = std::max(1.0f, static_cast<float>(line.px) / 16.0f);
+                    TextQuad(*st, line.x + off * 0.5f, line.y + off, {0, 0, 0, line.color.a * 0.45f});
+                }
+                TextQuad(*st, line.x, line.y, line.color);
+                return;
+            }
+        }
         TextTexture* t = TextureFor(line.text, line.px, line.bold);
         if (!t) return;
         auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -277,6 +393,178 @@ private:
         SDL_SetTextureAlphaMod(t->texture, byte(line.color.a));
         const SDL_FRect dst{line.x, line.y, static_cast<float>(t->w), static_cast<float>(t->h)};
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    }
+
+    // Whether textures drawn with the premultiplied blend work here.
+    bool ProbePremultiplied() {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4);
+        if (!t) return false;
+        const bool ok = SDL_SetTextureBlendMode(t, premultiplied_) == 0;
+        SDL_DestroyTexture(t);
+        return ok;
+    }
+
+    static SDL_Color PremultipliedTint(Color c) {
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        const float a = std::clamp(c.a, 0.0f, 1.0f);
+        return {byte(c.r * a), byte(c.g * a), byte(c.b * a), byte(a)};
+    }
+
+    // A free rectangle of w x h texels on an atlas page; false when every page is full.
+    bool AtlasPlace(int w, int h, SDL_Texture*& page, int& x, int& y) {
+        for (AtlasPage& p : pages_) {
+            for (AtlasPage::Shelf& shelf : p.shelves) {
+                if (h <= shelf.h && h * 4 >= shelf.h * 3 && shelf.x + w <= kAtlasSize) {
+                    page = p.texture, x = shelf.x, y = shelf.y;
+                    shelf.x += w + 1;
+                    return true;
+                }
+            }
+            if (p.bottom + h <= kAtlasSize) {
+                p.shelves.push_back({p.bottom, h, w + 1});
+                page = p.texture, x = 0, y = p.bottom;
+                p.bottom += h + 1;
+                return true;
+            }
+        }
+        if (static_cast<int>(pages_.size()) >= kAtlasPages) return false;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kAtlasSize, kAtlasSize);
+        if (!t) return false;
+        SDL_SetTextureBlendMode(t, premultiplied_);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        ClearTexture(t);
+        pages_.push_back({t, {}, 0});
+        return AtlasPlace(w, h, page, x, y);
+    }
+
+    // Every page emptied, and what was on them forgotten (drawn again when next used).
+    // Draws already queued keep their order, since changing the target flushes them.
+    void ResetAtlas() {
+        for (AtlasPage& p : pages_) {
+            ClearTexture(p.texture);
+            p.shelves.clear();
+            p.bottom = 0;
+        }
+        for (auto it = shapes_.begin(); it != shapes_.end();) {
+            if (it->second.texture && !it->second.own) it = shapes_.erase(it);
+            else ++it;
+        }
+    }
+
+    void ClearTexture(SDL_Texture* t) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, t);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+
+    // Draws `mesh` at its scale into an atlas rectangle or a texture of its own; an
+    // empty entry for one too large.
+    ShapeTexture MakeShape(const gfx::CachedMesh& c) {
+        ShapeTexture st;
+        Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (const gfx::Vertex& v : c.mesh->vertices) {
+            lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+            hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+        }
+        const float margin = static_cast<float>(kShapeMargin) + std::ceil(c.fringePx);
+        const int w = static_cast<int>(std::ceil((hi.x - lo.x) * c.scale + 2.0f * margin));
+        const int h = static_cast<int>(std::ceil((hi.y - lo.y) * c.scale + 2.0f * margin));
+        if (w <= 0 || h <= 0 || w > kMaxShapeTexture || h > kMaxShapeTexture) return st;
+        int x = 0, y = 0;
+        if (w <= kAtlasMaxShape && h <= kAtlasMaxShape) {
+            if (!AtlasPlace(w, h, st.texture, x, y)) {
+                ResetAtlas();
+                if (!AtlasPlace(w, h, st.texture, x, y)) return st;
+            }
+            st.u0 = static_cast<float>(x) / kAtlasSize;
+            st.v0 = static_cast<float>(y) / kAtlasSize;
+            st.u1 = static_cast<float>(x + w) / kAtlasSize;
+            st.v1 = static_cast<float>(y + h) / kAtlasSize;
+        } else {
+            st.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!st.texture) return st;
+            st.own = true;
+            SDL_SetTextureBlendMode(st.texture, premultiplied_);
+            SDL_SetTextureScaleMode(st.texture, SDL_ScaleModeLinear);
+            ClearTexture(st.texture);
+        }
+        st.w = w;
+        st.h = h;
+        st.unitsPerTexel = 1.0f / c.scale;
+        // Mesh units to texels: x to the right; y downwards when the first use draws the
+        // mesh upside down (sprites, whose units point up), else as it is. Any choice
+        // draws right, since the quad's corners are mapped by each use's own xf.
+        const bool flip = c.xf.d < 0.0f;
+        st.flip = flip;
+        st.left = lo.x - margin / c.scale;
+        st.top = flip ? hi.y + margin / c.scale : lo.y - margin / c.scale;
+        const gfx::Affine toTexels{c.scale, 0.0f, 0.0f, flip ? -c.scale : c.scale,
+                                   static_cast<float>(x) - st.left * c.scale,
+                                   static_cast<float>(y) + (flip ? st.top * c.scale : -st.top * c.scale)};
+        scratch_.Clear();
+        scratch_.AddMesh(*c.mesh, toTexels, {1, 1, 1, 1}, c.fringePx);
+        std::vector<SDL_Vertex> verts(scratch_.vertices.size());
+        for (size_t i = 0; i < verts.size(); ++i) {
+            const gfx::ScreenVertex& v = scratch_.vertices[i];
+            verts[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {0.0f, 0.0f}};
+        }
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, st.texture);
+        // Blending onto transparent black leaves premultiplied colours in the texture.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()),
+                           scratch_.indices.data(), static_cast<int>(scratch_.indices.size()));
+        SDL_SetRenderTarget(renderer_, previous);
+        return st;
+    }
+
+    void DrawCached(const gfx::CachedMesh& c) {
+        auto it = shapes_.find(c.key);
+        if (it == shapes_.end()) it = shapes_.emplace(c.key, MakeShape(c)).first;
+        ShapeTexture& st = it->second;
+        st.lastUsed = frame_;
+        if (!st.texture) {
+            // Too large to keep: its triangles, as without the cache.
+            scratch_.Clear();
+            scratch_.AddMesh(*c.mesh, c.xf, c.tint, c.fringePx);
+            std::vector<SDL_Vertex> verts(scratch_.vertices.size());
+            for (size_t i = 0; i < verts.size(); ++i) {
+                const gfx::ScreenVertex& v = scratch_.vertices[i];
+                verts[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {0.0f, 0.0f}};
+            }
+            SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()),
+                               scratch_.indices.data(), static_cast<int>(scratch_.indices.size()));
+            return;
+        }
+        // The rectangle's corners in mesh units, mapped to the screen by the mesh's own xf.
+        const float uw = static_cast<float>(st.w) * st.unitsPerTexel;
+        const float uh = static_cast<float>(st.h) * st.unitsPerTexel * (st.flip ? -1.0f : 1.0f);
+        const Vec2 corners[4] = {{st.left, st.top}, {st.left + uw, st.top}, {st.left + uw, st.top + uh},
+                                 {st.left, st.top + uh}};
+        const SDL_FPoint uv[4] = {{st.u0, st.v0}, {st.u1, st.v0}, {st.u1, st.v1}, {st.u0, st.v1}};
+        const SDL_Color tint = PremultipliedTint(c.tint);
+        SDL_Vertex quad[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = c.xf.Apply(corners[i]);
+            quad[i] = {{p.x, p.y}, tint, uv[i]};
+        }
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, st.texture, quad, 4, kQuad, 6);
+    }
+
+    // Large shapes unused for a while give their textures back; small ones stay on their
+    // page until it fills up.
+    void EvictShapes() {
+        for (auto it = shapes_.begin(); it != shapes_.end();) {
+            if (frame_ - it->second.lastUsed > 300 && (it->second.own || !it->second.texture)) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = shapes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     void EvictTexts() {
@@ -304,6 +592,10 @@ private:
     gfx::DrawList list_;
     std::vector<SDL_Vertex> verts_;
     std::unordered_map<std::string, TextTexture> texts_;
+    std::unordered_map<uint64_t, ShapeTexture> shapes_;
+    std::vector<AtlasPage> pages_;
+    SDL_BlendMode premultiplied_ = SDL_BLENDMODE_BLEND;
+    gfx::DrawList scratch_;  // a cached mesh's triangles, when one is drawn into its texture
 };
 
 }  // namespace

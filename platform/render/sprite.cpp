@@ -218,26 +218,33 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
         throw BadData{path, "missing 'name'"};
     auto sprite = std::make_unique<Sprite>();
     sprite->name = nameIt->get<std::string>();
-    auto shapes = j.find("shapes");
-    if (shapes == j.end() || !shapes->is_array() || shapes->empty() || shapes->size() > kMaxShapes)
+    auto shapesIt = j.find("shapes");
+    if (shapesIt == j.end() || !shapesIt->is_array() || shapesIt->empty() || shapesIt->size() > kMaxShapes)
         throw BadData{Join(path, "shapes"), "expected 1 to " + std::to_string(kMaxShapes) + " shapes"};
-    auto build = [&](gfx::Mesh& mesh, float ppu) {
+    auto shapes = std::make_shared<const json>(*shapesIt);
+    sprite->build = [shapes, path](gfx::Mesh& mesh, float ppu) {
         for (size_t i = 0; i < shapes->size(); ++i) AddShape(mesh, (*shapes)[i], Index(Join(path, "shapes"), i), ppu);
     };
-    build(sprite->mesh, gfx::kDetailPixelsPerUnit);
-    // Coarser copies for drawing small: the same shapes with fewer segments on their curves.
-    sprite->coarser.resize(Sprite::kCoarserLevels);
-    for (int k = 0; k < Sprite::kCoarserLevels; ++k) build(sprite->coarser[static_cast<size_t>(k)], Sprite::CoarserPixelsPerUnit(k));
-    if (sprite->mesh.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
-
-    Vec2 lo = sprite->mesh.vertices[0].pos, hi = lo;
-    for (const gfx::Vertex& v : sprite->mesh.vertices) {
-        lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
-        hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+    // The coarsest level checks the shapes now (a shape's problems do not depend on the
+    // scale) and is kept; the finer ones are built when first drawn.
+    gfx::Mesh coarsest;
+    sprite->build(coarsest, Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1));
+    if (coarsest.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
+    if (j.contains("center")) sprite->givenCenter = PairField(j, "center", path, {});
+    Vec2 size;
+    if (j.contains("size")) {
+        size = PairField(j, "size", path, {});
+        sprite->givenSize = size;
+    } else {
+        Vec2 lo = coarsest.vertices[0].pos, hi = lo;
+        for (const gfx::Vertex& v : coarsest.vertices) {
+            lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+            hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+        }
+        size = hi - lo;
     }
-    sprite->center = PairField(j, "center", path, (lo + hi) * 0.5f);
-    sprite->size = PairField(j, "size", path, hi - lo);
-    if (sprite->size.x <= 0.0f || sprite->size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
+    if (size.x <= 0.0f || size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
+    sprite->Keep(Sprite::kCoarserLevels, std::move(coarsest));
     return sprite;
 }
 
@@ -265,10 +272,67 @@ void EnsureLoaded() {
 
 }  // namespace
 
+const gfx::Mesh& Sprite::Level(int level) const {
+    level = std::clamp(level, 0, kCoarserLevels);
+    std::unique_ptr<gfx::Mesh>& m = levels_[static_cast<size_t>(level)];
+    if (!m && !build) {
+        // A sprite made in code with the meshes it was given: the nearest one stands in.
+        for (int d = 1; d <= kCoarserLevels; ++d)
+            for (int k : {level - d, level + d})
+                if (k >= 0 && k <= kCoarserLevels && levels_[static_cast<size_t>(k)]) return *levels_[static_cast<size_t>(k)];
+    }
+    if (!m) {
+        m = std::make_unique<gfx::Mesh>();
+        const float ppu = level == 0 ? gfx::kDetailPixelsPerUnit : CoarserPixelsPerUnit(level - 1);
+        try {
+            if (build) build(*m, ppu);
+        } catch (const BadData&) {
+            // The parser built a level of the same shapes without a problem.
+        }
+    }
+    return *m;
+}
+
 const gfx::Mesh& Sprite::MeshFor(float pixelsPerUnit) const {
-    for (int k = static_cast<int>(coarser.size()) - 1; k >= 0; --k)
-        if (pixelsPerUnit <= CoarserPixelsPerUnit(k)) return coarser[static_cast<size_t>(k)];
-    return mesh;
+    for (int k = kCoarserLevels - 1; k >= 0; --k)
+        if (pixelsPerUnit <= CoarserPixelsPerUnit(k)) return Level(k + 1);
+    return Level(0);
+}
+
+void Sprite::Keep(int level, gfx::Mesh mesh) const {
+    levels_[static_cast<size_t>(std::clamp(level, 0, kCoarserLevels))] = std::make_unique<gfx::Mesh>(std::move(mesh));
+}
+
+void Sprite::MakeBox() const {
+    if (boxMade_) return;
+    boxMade_ = true;
+    if (givenCenter && givenSize) {
+        center_ = *givenCenter;
+        size_ = *givenSize;
+        return;
+    }
+    // The bounds of the detailed mesh, as drawn up close.
+    const gfx::Mesh& detail = Level(0);
+    Vec2 lo{}, hi{};
+    if (!detail.vertices.empty()) {
+        lo = hi = detail.vertices[0].pos;
+        for (const gfx::Vertex& v : detail.vertices) {
+            lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+            hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+        }
+    }
+    center_ = givenCenter.value_or((lo + hi) * 0.5f);
+    size_ = givenSize.value_or(hi - lo);
+}
+
+Vec2 Sprite::Center() const {
+    MakeBox();
+    return center_;
+}
+
+Vec2 Sprite::Size() const {
+    MakeBox();
+    return size_;
 }
 
 void SpriteLibrary::Parse(std::string_view jsonText, std::string_view source,

@@ -1,7 +1,10 @@
-// Vector sprites: named drawings from data/sprites/*.json, triangulated once at load.
+// Vector sprites: named drawings from data/sprites/*.json, triangulated at first use.
 // The file format is described in data/sprites/README.md.
 #pragma once
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,24 +15,39 @@
 namespace hy {
 
 /// One drawing. Coordinates are drawing units: a world object at scale 1 draws one
-/// unit as one metre; a UI image fits the sprite's box into its rectangle.
-struct Sprite {
+/// unit as one metre; a UI image fits the sprite's box into its rectangle. Its meshes are
+/// triangulated when first drawn (a headless run never pays for them).
+class Sprite {
+public:
     std::string name;
-    /// The sprite's box (centre and size, drawing units); by default the bounds of its shapes.
-    Vec2 center{};
-    Vec2 size{1.0f, 1.0f};
-    /// Triangulated for drawing at up to gfx::kDetailPixelsPerUnit pixels per unit.
-    gfx::Mesh mesh;
-    /// The same drawing with fewer segments on its curves: coarser[k] is built for
-    /// CoarserPixelsPerUnit(k) (half the scale of the one before it).
-    std::vector<gfx::Mesh> coarser;
 
     static constexpr int kCoarserLevels = 3;
     static constexpr float CoarserPixelsPerUnit(int k) {
         return gfx::kDetailPixelsPerUnit / static_cast<float>(2 << k);
     }
+    /// The mesh of a level of detail: 0 is built for gfx::kDetailPixelsPerUnit pixels
+    /// per unit; level k + 1 has fewer segments on its curves, for CoarserPixelsPerUnit(k).
+    const gfx::Mesh& Level(int level) const;
     /// The coarsest mesh that looks smooth at `pixelsPerUnit` (pixels per drawing unit).
     const gfx::Mesh& MeshFor(float pixelsPerUnit) const;
+    /// The sprite's box (centre and size, drawing units): as the file gives it, else the
+    /// bounds of its detailed mesh.
+    Vec2 Center() const;
+    Vec2 Size() const;
+
+    /// The parser's side: draws the sprite's shapes into a mesh at a scale, and the box
+    /// the file gives (if any).
+    std::function<void(gfx::Mesh&, float pixelsPerUnit)> build;
+    std::optional<Vec2> givenCenter, givenSize;
+    /// Keeps a mesh already built for `level` (the parser's check, or a sprite made in code
+    /// without `build`, whose other levels then use the nearest kept one).
+    void Keep(int level, gfx::Mesh mesh) const;
+
+private:
+    void MakeBox() const;
+    mutable std::array<std::unique_ptr<gfx::Mesh>, 1 + kCoarserLevels> levels_;
+    mutable bool boxMade_ = false;
+    mutable Vec2 center_{}, size_{1.0f, 1.0f};
 };
 
 /// The sprites of the data folder, loaded on first use (no display needed). Sprites

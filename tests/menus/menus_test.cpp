@@ -129,7 +129,7 @@ TEST_F(MenusTest, OpenLevelsShowTheirOwnPictureAndLockedOnesAPadlock) {
         const hy::Image* image = Find("ImgLevel" + n)->GetComponent<hy::Image>();
         EXPECT_EQ(image->sprite.name, "level-picture-1-" + n);
         ASSERT_NE(image->sprite.sprite, nullptr);
-        EXPECT_FALSE(image->sprite.sprite->mesh.indices.empty());
+        EXPECT_FALSE(image->sprite.sprite->Level(0).indices.empty());
         pictures.insert(image->sprite.sprite);
     }
     EXPECT_EQ(pictures.size(), 3u);
@@ -142,8 +142,8 @@ TEST_F(MenusTest, LevelPicturesStayInTheirBox) {
         const hy::Sprite* picture = game::LevelThumbnail(scene);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(game::LevelThumbnail(scene), picture) << "drawn once";
-        EXPECT_GT(picture->mesh.indices.size(), 300u);
-        for (const auto& v : picture->mesh.vertices) {
+        EXPECT_GT(picture->Level(0).indices.size(), 300u);
+        for (const auto& v : picture->Level(0).vertices) {
             ASSERT_LE(std::abs(v.pos.x), 8.0f + 1e-3f);
             ASSERT_LE(std::abs(v.pos.y), 4.5f + 1e-3f);
         }

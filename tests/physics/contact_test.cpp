@@ -67,8 +67,8 @@ TEST_F(PhysicsTest, CollisionReachesColliderAndBodyObjectsWithImpactData) {
     // Seen from the crate, the ground comes up at the speed of the fall.
     EXPECT_NEAR(c.relativeVelocity.y, -lastVelocity.y, 0.3f);
     EXPECT_GT(c.relativeVelocity.y, 6.0f);
-    ASSERT_FALSE(c.contacts.empty());
-    for (const hy::ContactPoint& p : c.contacts) {
+    ASSERT_FALSE(c.Contacts().empty());
+    for (const hy::ContactPoint& p : c.Contacts()) {
         EXPECT_NEAR(p.normal.x, 0.0f, 1e-4f);
         EXPECT_NEAR(p.normal.y, -1.0f, 1e-4f) << "normal from the receiver towards the other";
         EXPECT_NEAR(p.point.y, 0.0f, 0.1f);

@@ -105,8 +105,8 @@ TEST(Sprites, ShippedSpritesLoadAndEverySpriteTheDataNamesExists) {
     for (const std::string& n : names) {
         const hy::Sprite* s = hy::SpriteLibrary::Find(n);
         ASSERT_NE(s, nullptr) << n;
-        EXPECT_GE(s->mesh.indices.size(), 3u) << n;
-        EXPECT_GT(s->size.x, 0.0f) << n;
+        EXPECT_GE(s->Level(0).indices.size(), 3u) << n;
+        EXPECT_GT(s->Size().x, 0.0f) << n;
     }
     for (const char* folder : {"scenes", "prefabs"}) {
         for (const auto& entry : fs::directory_iterator(kData + "/" + folder)) {
@@ -221,17 +221,18 @@ TEST(Sprites, SmallDrawingsUseCoarserMeshesThatKeepTheShape) {
                              "test.json", out, errors);
     ASSERT_EQ(out.size(), 1u) << (errors.empty() ? "" : errors[0]);
     const hy::Sprite& disc = *out[0];
-    ASSERT_EQ(disc.coarser.size(), static_cast<size_t>(hy::Sprite::kCoarserLevels));
-    const hy::gfx::Mesh* finer = &disc.mesh;
-    for (const hy::gfx::Mesh& m : disc.coarser) {
+    const hy::gfx::Mesh* finer = &disc.Level(0);
+    for (int k = 1; k <= hy::Sprite::kCoarserLevels; ++k) {
+        const hy::gfx::Mesh& m = disc.Level(k);
         EXPECT_LT(m.indices.size(), finer->indices.size());
         EXPECT_NEAR(m.Area(), 3.14159f, 0.05f);  // the coarsest still within 1.5 % of the disc
         finer = &m;
     }
-    EXPECT_EQ(&disc.MeshFor(1000.0f), &disc.mesh);
-    EXPECT_EQ(&disc.MeshFor(hy::gfx::kDetailPixelsPerUnit), &disc.mesh);
-    EXPECT_EQ(&disc.MeshFor(hy::Sprite::CoarserPixelsPerUnit(0)), &disc.coarser[0]);
-    EXPECT_EQ(&disc.MeshFor(1.0f), &disc.coarser.back());
+    EXPECT_EQ(&disc.MeshFor(1000.0f), &disc.Level(0));
+    EXPECT_EQ(&disc.MeshFor(hy::gfx::kDetailPixelsPerUnit), &disc.Level(0));
+    EXPECT_EQ(&disc.MeshFor(hy::Sprite::CoarserPixelsPerUnit(0)), &disc.Level(1));
+    EXPECT_EQ(&disc.MeshFor(1.0f), &disc.Level(hy::Sprite::kCoarserLevels));
+    EXPECT_NEAR(disc.Size().x, 2.0f, 0.05f);
 }
 
 TEST(Render, WorldDrawOrderIsQueueThenSortingOrderThenSceneOrder) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -160,6 +161,46 @@ TEST(Window, DemoSceneScreenshotShowsItsParts) {
         ASSERT_TRUE(fs::exists(png)) << run.err;
         CheckDemoShot(png);
     }
+    fs::remove_all(dir);
+}
+
+TEST(Window, TexturedSpritesLookLikeTheirTriangles) {
+    // Sprites and the HUD's boxes are drawn from textures made once; the picture must
+    // stay the one their triangles give. A level in mid-play, drawn both ways.
+    std::string why;
+    if (!DisplayAvailable(why)) GTEST_SKIP() << "window test skipped: " << why;
+    const fs::path dir = fs::temp_directory_path() / ("haulyard-cache-shot-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string data = std::string(HAULYARD_SOURCE_DIR) + "/data";
+    SDL_Surface* shots[2] = {};
+    const char* envs[2] = {"HAULYARD_NO_SHAPE_CACHE", "HAULYARD_NO_SHAPE_CACHE=1"};
+    for (int i = 0; i < 2; ++i) {
+        const fs::path png = dir / ("shot" + std::to_string(i) + ".png");
+        const GameRun run = RunGame({"--screenshot", png.string(), "--replay", data + "/replays/TestExcavatorGrab.replay",
+                                     "--frames", "120", "--data", data, "--prefs", (dir / "prefs.json").string()},
+                                    {envs[i]});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        shots[i] = IMG_Load(png.c_str());
+        ASSERT_NE(shots[i], nullptr) << IMG_GetError();
+    }
+    ASSERT_EQ(shots[0]->w, shots[1]->w);
+    ASSERT_EQ(shots[0]->h, shots[1]->h);
+    long long sum = 0, far = 0;
+    const int w = shots[0]->w, h = shots[0]->h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb a = PixelAt(shots[0], x, y), b = PixelAt(shots[1], x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            sum += d;
+            far += d > 64;
+        }
+    const double mean = static_cast<double>(sum) / (static_cast<double>(w) * h);
+    // Filtering softens edges by a pixel; anything misplaced or mis-blended shows as
+    // whole areas of different colour.
+    EXPECT_LT(mean, 1.5) << "mean difference per pixel";
+    EXPECT_LT(far, w * h / 400) << "pixels far from the triangles' picture";
+    SDL_FreeSurface(shots[0]);
+    SDL_FreeSurface(shots[1]);
     fs::remove_all(dir);
 }
 

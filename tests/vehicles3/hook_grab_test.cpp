@@ -210,7 +210,7 @@ TEST_F(HookGrabTest, HeldPressReattachesOnExcavatorsOnly) {
         c.other = &ColliderOf("crate");
         c.otherObject = Find("crate");
         c.otherRigidbody = Find("crate")->rigidbody();
-        c.contacts.push_back({HookPoint(), {0.0f, -1.0f}});
+        c.AddContact({HookPoint(), {0.0f, -1.0f}});
         hookGrab_->OnCollisionStay(c);
         EXPECT_EQ(vehicle_->ItemIsGrabbed, !m.clearsFlag);
         Frames(10);
@@ -234,7 +234,7 @@ TEST_F(HookGrabTest, OnlyTheFirstItemAttaches) {
     c.other = &ColliderOf("crate2");
     c.otherObject = Find("crate2");
     c.otherRigidbody = Find("crate2")->rigidbody();
-    c.contacts.push_back({Find("crate2")->transform().Position().xy(), {0.0f, 1.0f}});
+    c.AddContact({Find("crate2")->transform().Position().xy(), {0.0f, 1.0f}});
     hookGrab_->OnCollisionStay(c);
     Frames(1);
     EXPECT_EQ(Added(), first);
