@@ -1,5 +1,6 @@
 #include "game/menus/options_menu.h"
 
+#include "game/menus/controller_bindings.h"
 #include "game/menus/key_bindings.h"
 #include "platform/app/app.h"
 #include "platform/input/input.h"
@@ -10,6 +11,17 @@ namespace game {
 namespace {
 
 constexpr const char* kHint = "Choose an action, then press the key for it.";
+constexpr const char* kPadHint = "Choose an action, then press the controller button for it.";
+
+// The controller's side of a row: the buttons on the action; the arm and tool actions
+// are on the right stick as well.
+std::string PadLabel(std::string_view key) {
+    const std::string buttons = ControllerBindings::ButtonsFor(key);
+    const bool stick = key == "up" || key == "down" || key == "left" || key == "right";
+    if (!stick) return buttons.empty() ? "-" : buttons;
+    const char* arrow = key == "up" ? "\u25B2" : key == "down" ? "\u25BC" : key == "left" ? "\u25C0" : "\u25B6";
+    return std::string("R-stick ") + arrow + (buttons.empty() ? "" : " / " + buttons);
+}
 
 void SetText(const hy::Ref<hy::Text>& label, std::string text) {
     if (label) label->SetText(std::move(text));
@@ -25,6 +37,7 @@ void ApplyStoredOptions() {
     if (hy::Prefs::GetInt(kPrefTouchControls, 0) == 1) hy::Input::SetTouchPlatform(true);
     if (FullScreenNow() && !hy::Application::IsFullScreen()) hy::Application::SetFullScreen(true);
     KeyBindings::LoadAndApply();
+    ControllerBindings::LoadAndApply();
 }
 
 void OptionsMenu::Describe(hy::Fields& f) {
@@ -39,6 +52,8 @@ void OptionsMenu::Describe(hy::Fields& f) {
     f.Handler("BtnFullScreenPressed", &OptionsMenu::BtnFullScreenPressed);
     f.Handler("BtnBindPressed", &OptionsMenu::BtnBindPressed);
     f.Handler("BtnResetKeysPressed", &OptionsMenu::BtnResetKeysPressed);
+    f.Field("LblKeysTitle", LblKeysTitle);
+    f.Handler("BtnKeysTitlePressed", &OptionsMenu::BtnKeysTitlePressed);
     f.Handler("BtnClosePressed", &OptionsMenu::BtnClosePressed);
 }
 
@@ -61,24 +76,38 @@ void OptionsMenu::Refresh() {
         if (hy::Image* image = buttonImage(i))
             image->color = static_cast<int>(i) == capturing_ ? WaitingColor : keyButtonColors_[i];
 
-    SetText(LblFixedKeys, KeyBindings::FixedKeysLine());
+    SetText(LblFixedKeys, controller_ ? ControllerBindings::FixedLine() : KeyBindings::FixedKeysLine());
+    SetText(LblKeysTitle, controller_ ? "Controller buttons \u21C4" : "Keyboard keys \u21C4");
     SetText(LblControls, hy::Input::IsTouchPlatform() ? "Controls: On-screen buttons" : "Controls: Keyboard");
     SetText(LblFullScreen, hy::Application::IsFullScreen() ? "Full screen: On" : "Full screen: Off");
     for (size_t i = 0; i < KeyBindings::kActions.size(); ++i) {
         const KeyBindings::Action& a = KeyBindings::kActions[i];
         if (i < ListOfActionLabels.size()) SetText(ListOfActionLabels[i], a.label);
         if (i < ListOfKeyLabels.size())
-            SetText(ListOfKeyLabels[i], static_cast<int>(i) == capturing_ ? "..." : KeyBindings::DisplayName(KeyBindings::KeyFor(a.key)));
+            SetText(ListOfKeyLabels[i], static_cast<int>(i) == capturing_ ? "..."
+                                        : controller_ ? PadLabel(a.key)
+                                                      : KeyBindings::DisplayName(KeyBindings::KeyFor(a.key)));
     }
     if (capturing_ >= 0)
-        SetText(LblHint, std::string("Press a key for ") + KeyBindings::kActions[static_cast<size_t>(capturing_)].label +
-                             " (Esc to cancel).");
+        SetText(LblHint, std::string(controller_ ? "Press a controller button for " : "Press a key for ") +
+                             KeyBindings::kActions[static_cast<size_t>(capturing_)].label + " (Esc to cancel).");
     else
-        SetText(LblHint, kHint);
+        SetText(LblHint, controller_ ? kPadHint : kHint);
 }
 
 void OptionsMenu::OnFrame() {
     if (capturing_ < 0) return;
+    if (controller_) {
+        for (const hy::InputEvent& e : hy::Input::FrameEvents()) {
+            // Back and Start also go back, which cancels the wait.
+            if (e.kind != hy::InputEvent::Kind::PadButton || e.name == "back" || e.name == "start") continue;
+            if (!ControllerBindings::Bind(KeyBindings::kActions[static_cast<size_t>(capturing_)].key, e.name)) continue;
+            capturing_ = -1;
+            Refresh();
+            return;
+        }
+        return;
+    }
     for (const hy::InputEvent& e : hy::Input::FrameEvents()) {
         if (e.kind != hy::InputEvent::Kind::KeyDown || !KeyBindings::IsBindableKey(e.name)) continue;
         KeyBindings::Bind(KeyBindings::kActions[static_cast<size_t>(capturing_)].key, e.name);
@@ -108,8 +137,15 @@ void OptionsMenu::BtnBindPressed(int row) {
     Refresh();
 }
 
+void OptionsMenu::BtnKeysTitlePressed() {
+    controller_ = !controller_;
+    capturing_ = -1;
+    Refresh();
+}
+
 void OptionsMenu::BtnResetKeysPressed() {
-    KeyBindings::ResetToDefaults();
+    if (controller_) ControllerBindings::ResetToDefaults();
+    else KeyBindings::ResetToDefaults();
     capturing_ = -1;
     Refresh();
 }

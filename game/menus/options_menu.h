@@ -1,5 +1,6 @@
 // The options panel of the main menu: controls by keyboard or by on-screen buttons,
-// full screen, and the key bindings with a reset to the defaults.
+// full screen, and the key bindings (or the game controller's buttons) with a reset to
+// the defaults.
 #pragma once
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     hy::Ref<hy::Text> LblHint;
     /// The keys that cannot be moved (vehicle digits, Esc, F11), on one line.
     hy::Ref<hy::Text> LblFixedKeys;
+    /// The title over the rows; pressing it switches the rows between the keyboard's keys
+    /// and the game controller's buttons.
+    hy::Ref<hy::Text> LblKeysTitle;
     /// Colour of a key row's button while it waits for a key.
     hy::Color WaitingColor{0.95f, 0.6f, 0.12f, 1.0f};
 
@@ -48,13 +52,16 @@ public:
     /// Row `row` (0-based) waits for a key.
     void BtnBindPressed(int row);
     void BtnResetKeysPressed();
+    void BtnKeysTitlePressed();
     void BtnClosePressed();
 
     void Open();
     void Close();
     bool IsOpen() const;
-    /// The row waiting for a key, or -1.
+    /// The row waiting for a key (or a controller button), or -1.
     int capturing() const { return capturing_; }
+    /// Whether the rows show the controller's buttons.
+    bool showsController() const { return controller_; }
     /// The back button: stops waiting for a key, else closes the panel. Returns
     /// whether the press was used.
     bool HandleBack();
@@ -62,6 +69,7 @@ public:
 private:
     void Refresh();
     int capturing_ = -1;
+    bool controller_ = false;
     // The key buttons' own colours, kept while one of them shows WaitingColor.
     std::vector<hy::Color> keyButtonColors_;
 };

@@ -35,6 +35,7 @@ const KindRow kKinds[] = {
     {InputEvent::Kind::PointerUp, "pointer-up", Payload::Pointer},
     {InputEvent::Kind::PointerMove, "pointer-move", Payload::Pointer},
     {InputEvent::Kind::Back, "back", Payload::None},
+    {InputEvent::Kind::PadButton, "pad-button", Payload::Text},
     {InputEvent::Kind::Quit, "quit", Payload::None},
 };
 

@@ -25,6 +25,8 @@ struct InputEvent {
         Release,
         Text,         // name: typed UTF-8 text (for the focused input field)
         Back,         // the device back button (Esc, a controller's back button)
+        PadButton,    // name: a controller button went down, by SDL's name ("a", "dpleft");
+                      // what it does comes with it as a key event (controller bindings)
         Quit,
     };
     Kind kind = Kind::KeyDown;

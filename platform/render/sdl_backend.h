@@ -23,9 +23,11 @@ struct WindowOptions {
 ///    Esc also sends Back; F11 toggles full screen.
 ///  - mouse: pointer 0 (left button); touch: one pointer per finger, ids 1, 2, ...;
 ///    positions in reference canvas units (ui.h).
-///  - game controllers: left stick "a"/"d" and "w"/"s"; d-pad and right stick
-///    "left"/"right"/"up"/"down"; A and the right shoulder "space" (grab); B and the
-///    left shoulder "h" (handbrake); Start "escape" and Back; Back sends Back.
+///  - game controllers: the left stick "a"/"d" and "w"/"s", the right stick the arrows;
+///    each button the key its binding names (Input::ControllerKey: by default the d-pad
+///    "a"/"d"/"w"/"s", A "space", B "h", X, Y and the shoulders "1".."4", Start
+///    "escape"), read through the key bindings, after a pad-button event naming it;
+///    Start and Back also send Back.
 ///  - closing the window: Quit.
 /// The screen saver follows the system setting until the game asks otherwise
 /// (Screen::sleepTimeout = kNeverSleep, or SetKeepAwake(true)).

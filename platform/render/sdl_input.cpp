@@ -209,6 +209,15 @@ void SdlInput::Translate(const SDL_Event& e, int pixelW, int pixelH, int windowW
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             const Uint8 b = e.cbutton.button;
+            if (down) {
+                // Which button it was, for screens that rebind them.
+                if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b))) {
+                    InputEvent pad;
+                    pad.kind = InputEvent::Kind::PadButton;
+                    pad.name = name;
+                    out.push_back(pad);
+                }
+            }
             Hold(ButtonKey(b), ControllerSource(e.cbutton.which, b), down, out);
             if (down && (b == SDL_CONTROLLER_BUTTON_BACK || b == SDL_CONTROLLER_BUTTON_START)) {
                 InputEvent back;

@@ -9,6 +9,7 @@
 
 #include "game/consent/consent.h"
 #include "game/menus/background_music.h"
+#include "game/menus/controller_bindings.h"
 #include "game/menus/key_bindings.h"
 #include "game/menus/level_thumbnails.h"
 #include "game/menus/loading_screen.h"
@@ -467,6 +468,45 @@ TEST_F(MenusTest, OptionsPanelBindsKeysAndSwitchesControlsAndFullScreen) {
     Tap("BtnControls");
     EXPECT_FALSE(hy::Input::IsTouchPlatform());
     EXPECT_EQ(hy::Prefs::GetInt(game::kPrefTouchControls, -1), 0);
+}
+
+TEST_F(MenusTest, OptionsPanelShowsAndRebindsTheControllerButtons) {
+    EnterMenu("MenuMain");
+    Tap("BtnOptions");
+    Tap("KeysTitle");
+    ASSERT_TRUE(Get<game::OptionsMenu>("PnlOptions")->showsController());
+    EXPECT_EQ(TextOf("LblKeysTitle"), "Controller buttons \u21C4");
+    EXPECT_EQ(TextOf("LblKey0"), "D-pad \u25C0");
+    EXPECT_EQ(TextOf("LblKey5"), "R-stick \u25B2");
+    EXPECT_EQ(TextOf("LblKey9"), "A");
+    EXPECT_EQ(TextOf("LblFixedKeys"), "Sticks: drive, arms   X, Y, LB, RB: vehicles 1\u20134   Start: pause");
+    // Drive left onto Y: the d-pad's left takes Y's old job (vehicle 2), so no action is
+    // left without a button.
+    Tap("BtnBind0");
+    EXPECT_EQ(TextOf("LblKey0"), "...");
+    Frame({Ev(hy::InputEvent::Kind::PadButton, "start")});  // Start goes back: not taken
+    EXPECT_EQ(Get<game::OptionsMenu>("PnlOptions")->capturing(), 0);
+    Frame({Ev(hy::InputEvent::Kind::PadButton, "y")});
+    EXPECT_EQ(TextOf("LblKey0"), "Y");
+    EXPECT_EQ(hy::Input::ControllerKey("y"), "a");
+    EXPECT_EQ(hy::Input::ControllerKey("dpleft"), "2");
+    EXPECT_EQ(hy::Prefs::GetString(game::ControllerBindings::PrefKey("y"), ""), "a");
+    EXPECT_EQ(TextOf("LblFixedKeys"), "Sticks: drive, arms   X, D-pad \u25C0, LB, RB: vehicles 1\u20134   Start: pause");
+
+    // Stored: applied again at the next start; a damaged value is dropped.
+    hy::Prefs::SetString(game::ControllerBindings::PrefKey("b"), "rm -rf");
+    Restart();
+    hy::Input::ClearControllerBindings();
+    EnterMenu("MenuMain");
+    EXPECT_EQ(hy::Input::ControllerKey("y"), "a");
+    EXPECT_EQ(hy::Input::ControllerKey("b"), "h");
+    EXPECT_FALSE(hy::Prefs::HasKey(game::ControllerBindings::PrefKey("b")));
+    Tap("BtnOptions");
+    Tap("KeysTitle");
+    Tap("BtnResetKeys");
+    EXPECT_EQ(hy::Input::ControllerKey("y"), "2");
+    EXPECT_EQ(TextOf("LblKey0"), "D-pad \u25C0");
+    EXPECT_EQ(KeyBindings::KeyFor("a"), "a") << "the keyboard's keys are left alone";
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ std::vector<std::string> Names(const std::vector<InputEvent>& events) {
             case InputEvent::Kind::PointerUp: out.push_back("up" + at); break;
             case InputEvent::Kind::PointerMove: out.push_back("move" + at); break;
             case InputEvent::Kind::Text: out.push_back("text:" + e.name); break;
+            case InputEvent::Kind::PadButton: out.push_back("pad:" + e.name); break;
             default: out.push_back("?"); break;
         }
     }
@@ -105,7 +106,8 @@ TEST_F(SdlInputTest, AKeyHeldFromTwoSourcesGoesUpWhenBothLetGo) {
     EXPECT_EQ(Feed({Pad(true, SDL_CONTROLLER_BUTTON_A), Pad(true, SDL_CONTROLLER_BUTTON_DPAD_UP),
                     Pad(true, SDL_CONTROLLER_BUTTON_B), Pad(false, SDL_CONTROLLER_BUTTON_A),
                     Pad(true, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Pad(true, SDL_CONTROLLER_BUTTON_BACK)}),
-              (std::vector<std::string>{"+space", "+h", "-space", "+3", "back"}));
+              (std::vector<std::string>{"pad:a", "+space", "pad:dpup", "pad:b", "+h", "-space", "pad:leftshoulder", "+3",
+                                        "pad:back", "back"}));
     // Losing focus lets go of everything still held.
     out.clear();
     input.ReleaseAll(out);
