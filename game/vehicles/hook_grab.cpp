@@ -66,11 +66,18 @@ void HookGrabBaseScript::OnCreate() {
         LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
     if (hy::GameObject* tm = scene->Find("TouchManager")) TouchManager = tm->GetComponent<TouchManagerScript>();
 
-    hy::GameObject* holder = traits_.vehicleObject ? scene->Find(traits_.vehicleObject) : gameObject()->parent();
-    hy::Component* vehicle = holder ? holder->GetComponentByTypeName(traits_.vehicleType) : nullptr;
+    // The hook's own vehicle: the nearest ancestor with the vehicle's behaviour, so any
+    // name works and a level may hold two of one kind; else the object of the usual name.
+    hy::Component* vehicle = nullptr;
+    for (hy::GameObject* o = gameObject()->parent(); o && !vehicle; o = o->parent())
+        vehicle = o->GetComponentByTypeName(traits_.vehicleType);
+    if (!vehicle && traits_.vehicleObject)
+        if (hy::GameObject* named = scene->Find(traits_.vehicleObject))
+            vehicle = named->GetComponentByTypeName(traits_.vehicleType);
     ParentScript = dynamic_cast<BaseCarScript*>(vehicle);
-    const std::string where = traits_.vehicleObject ? "the object '" + std::string(traits_.vehicleObject) + "'"
-                                                  : "the parent object";
+    const std::string where = traits_.vehicleObject
+                                  ? "an ancestor or the object '" + std::string(traits_.vehicleObject) + "'"
+                                  : "an ancestor";
     if (!ParentScript)
         hy::Log::Warn("hook '" + gameObject()->name() + "': no " + traits_.vehicleType + " on " + where +
                       "; the hook does nothing");

@@ -290,4 +290,21 @@ TEST_F(HookGrabTest, ItemStaysOnTheHookWhileAnotherVehicleIsActive) {
 }
 
 }  // namespace
+// Each hook belongs to its own vehicle whatever the vehicles are called, so a level can
+// hold two of one kind (the shipped names are not needed).
+TEST_F(HookGrabTest, EachHookFindsItsOwnVehicleByAnyName) {
+    for (const char* prefab : {"ExcavatorWithHookFlipped", "ExcavatorWithTelescopeFlipped", "ExcavatorWithHook"}) {
+        SCOPED_TRACE(prefab);
+        Enter({{prefab, "left", 0, 0}, {prefab, "right", 20, 0}});
+        for (const char* name : {"left", "right"}) {
+            auto* vehicle = Script<game::BaseCarScript>(name);
+            ASSERT_NE(vehicle, nullptr);
+            auto* hook = dynamic_cast<game::HookVehicle*>(vehicle);
+            ASSERT_NE(hook, nullptr);
+            ASSERT_NE(hook->HookGrabObject(), nullptr);
+            EXPECT_EQ(hook->HookGrabObject()->GetComponent<HookGrabBaseScript>()->ParentScript.Get(), vehicle) << name;
+        }
+    }
+}
+
 }  // namespace vehicles3
