@@ -223,8 +223,22 @@ def loading_bank():
     return sprite("world3-loading-bank", s)
 
 
+def gantry():
+    """3-6: the loading gantry at the quarry bench's edge (origin: the bench's corner): a steel
+    portal standing on the bench, its beam 1.1 m above the bench reaching out over the edge,
+    low enough to stop a bulldozer's cab while crates pass under it."""
+    steel, dark, edge = V.STEEL, V.STEEL_DARK, V.STEEL_EDGE
+    s = [box(1.6, 1.05, 0.2, 2.1, dark, outline=edge, width=0.04),
+         box(0.75, 1.25, 2.3, 0.3, "#e0b22e", outline="#3b3326", width=0.05)]
+    for k in range(5):
+        x = -0.3 + 0.45 * k
+        s.append(poly([(x, 1.1), (x + 0.2, 1.1), (x + 0.35, 1.4), (x + 0.15, 1.4)], "#3b3326"))
+    s += [line([(1.6, 2.1), (0.2, 1.4)], steel, 0.08), box(1.6, 0.04, 0.5, 0.08, dark)]
+    return sprite("world3-gantry", s)
+
+
 def landmarks():
-    return [tunnel_mouth(), loading_bank()]
+    return [tunnel_mouth(), loading_bank(), gantry()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
