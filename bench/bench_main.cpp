@@ -30,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/world_clone.h"
+#include "game/level/ghost.h"
 #include "platform/app/app.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/sdl_backend.h"
@@ -60,7 +61,27 @@ std::string PrefsPath() { return (gScratch / "prefs.json").string(); }
 void FreshStart() {
     harness::ResetGlobals();
     fs::remove(PrefsPath());
+    fs::remove_all(gScratch / "best-runs");  // no ghost unless a benchmark keeps a best run
     hy::Prefs::Open(PrefsPath());
+}
+
+/// Plays a shipped replay headless to its goal from fresh preferences, so that the level
+/// has a best run (and its ghost) for the next start.
+bool KeepBestRun(const harness::ShippedReplay& r, benchmark::State& st) {
+    hy::App app;
+    std::string error;
+    if (!app.EnterScene(r.replay.scene, error)) {
+        st.SkipWithError(error.c_str());
+        return false;
+    }
+    app.SetEventSource([&r](int64_t frame, std::vector<hy::InputEvent>& out) { r.replay.EventsFor(frame, out); });
+    for (int i = 0; i < 18000 && app.result().kind == hy::RunResult::Kind::None; ++i)
+        app.RunFrame(r.replay.DtFor(hy::Time::frameCount).value_or(kDt));
+    if (app.result().kind != hy::RunResult::Kind::Goal) {
+        st.SkipWithError("the replay does not reach the goal, so there is no best run");
+        return false;
+    }
+    return true;
 }
 
 /// Enters a level and runs its first frame (creation, OnStart, the first steps), so that
@@ -143,7 +164,7 @@ void Headless(benchmark::State& st, const harness::ShippedReplay* r) {
 
 // (c) ------------------------------------------------------------------------------
 
-void Draw(benchmark::State& st, const std::string& scene, bool wholeFrame) {
+void Draw(benchmark::State& st, const std::string& scene, bool wholeFrame, const harness::ShippedReplay* ghostOf) {
     std::string error;
     hy::WindowOptions options;
     auto backend = hy::CreateSdlBackend(options, error);
@@ -152,6 +173,8 @@ void Draw(benchmark::State& st, const std::string& scene, bool wholeFrame) {
         return;
     }
     FreshStart();
+    // With the ghost: the level has a best run, whose vehicles are drawn beside the player's.
+    if (ghostOf && !KeepBestRun(*ghostOf, st)) return;
     hy::App app;
     app.SetBackend(std::move(backend));
     if (!app.EnterScene(scene, error)) {
@@ -169,6 +192,11 @@ void Draw(benchmark::State& st, const std::string& scene, bool wholeFrame) {
     st.counters["width"] = w;
     st.counters["height"] = h;
     st.counters["objects"] = static_cast<double>(app.scene()->objects().size());
+    if (ghostOf) {
+        const auto* ghost = app.scene()->Find("Ghost");
+        const auto* script = ghost ? ghost->GetComponent<game::GhostScript>() : nullptr;
+        st.counters["ghostParts"] = script ? static_cast<double>(script->copies().size()) : 0.0;
+    }
 }
 
 // (d) ------------------------------------------------------------------------------
@@ -363,13 +391,17 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)->UseRealTime();
     // The window's own cost (clear and present) as a baseline for the levels' drawing.
     if (hy::SceneLoader::SceneExists("Empty"))
-        benchmark::RegisterBenchmark("Draw/Empty", Draw, std::string("Empty"), false)
+        benchmark::RegisterBenchmark("Draw/Empty", Draw, std::string("Empty"), false, nullptr)
             ->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const std::string& level : levels) {
-        benchmark::RegisterBenchmark(("Draw/" + level).c_str(), Draw, level, false)
+        benchmark::RegisterBenchmark(("Draw/" + level).c_str(), Draw, level, false, nullptr)
             ->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("Frame/" + level).c_str(), Draw, level, true)
+        benchmark::RegisterBenchmark(("Frame/" + level).c_str(), Draw, level, true, nullptr)
             ->Unit(benchmark::kMillisecond)->UseRealTime();
+        // The same frame with the best run's ghost beside the player's vehicles.
+        if (replayOf.count(level))
+            benchmark::RegisterBenchmark(("FrameGhost/" + level).c_str(), Draw, level, true, replayOf[level])
+                ->Unit(benchmark::kMillisecond)->UseRealTime();
     }
 
     Collector collector;

@@ -44,14 +44,18 @@ hy::GameObject* ObjectOf(const hy::Ref<T>& c) {
 
 }  // namespace
 
+std::array<hy::Button*, kHudImgCircle> ControlPads(TouchManagerScript& tm) {
+    return {tm.BtnLeft.Get(),           tm.BtnRight.Get(),        tm.BtnCircleDown.Get(),    tm.BtnCircleLeft.Get(),
+            tm.BtnCircleRight.Get(),    tm.BtnCircleUp.Get(),     tm.BtnGrabItem.Get(),      tm.BtnLeftPanelDown.Get(),
+            tm.BtnLeftPanelUp.Get(),    tm.BtnRightPanelDown.Get(), tm.BtnRightPanelDown2.Get(), tm.BtnRightPanelUp.Get(),
+            tm.BtnRightPanelUp2.Get()};
+}
+
 void ShowHudHints(TouchManagerScript& tm, int controlledId) {
-    // The control buttons, in the order of the layout table.
-    const hy::Ref<hy::Button>* pads[kHudImgCircle] = {
-        &tm.BtnLeft,           &tm.BtnRight,        &tm.BtnCircleDown,    &tm.BtnCircleLeft,   &tm.BtnCircleRight,
-        &tm.BtnCircleUp,       &tm.BtnGrabItem,     &tm.BtnLeftPanelDown, &tm.BtnLeftPanelUp,  &tm.BtnRightPanelDown,
-        &tm.BtnRightPanelDown2, &tm.BtnRightPanelUp, &tm.BtnRightPanelUp2};
+    const auto pads = ControlPads(tm);
     for (int i = 0; i < kHudImgCircle; ++i)
-        SetKeyLabel(ObjectOf(*pads[i]), KeyText(PadKey(controlledId, static_cast<HudElement>(i))));
+        SetKeyLabel(pads[static_cast<size_t>(i)] ? pads[static_cast<size_t>(i)]->gameObject() : nullptr,
+                    KeyText(PadKey(controlledId, static_cast<HudElement>(i))));
     SetKeyLabel(ObjectOf(tm.BtnHandbrake), KeyText("h"));
     SetKeyLabel(ObjectOf(tm.BtnPaused), "Esc");
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "game/consent/interstitial_and_rating.h"
 #include "game/hud/hud_hints.h"
 #include "game/hud/vehicle_hud.h"
+#include "game/level/best_run.h"
+#include "game/level/demo.h"
 #include "game/level/lap_time_manager.h"
 #include "game/menus/key_bindings.h"
 #include "game/menus/loading_screen.h"
@@ -190,6 +193,7 @@ void TouchManagerScript::Describe(hy::Fields& f) {
     f.Field("BtnInfo", BtnInfo);
     f.Field("BtnBack", BtnBack);
     f.Field("BtnPaused", BtnPaused);
+    f.Field("BtnWatch", BtnWatch);
     f.Field("BtnRate", BtnRate);
     f.Field("LoadingScreen", LoadingScreen);
 
@@ -237,6 +241,7 @@ void TouchManagerScript::Describe(hy::Fields& f) {
     f.Handler("BtnDlgFailAgainPressed", &TouchManagerScript::BtnDlgFailAgainPressed);
     f.Handler("BtnDlgFailExitPressed", &TouchManagerScript::BtnDlgFailExitPressed);
     f.Handler("BtnPausePressed", &TouchManagerScript::BtnPausePressed);
+    f.Handler("BtnWatchPressed", &TouchManagerScript::BtnWatchPressed);
     f.Handler("BtnAgainPressed", &TouchManagerScript::BtnAgainPressed);
     f.Handler("BtnBackPressed", &TouchManagerScript::BtnBackPressed);
     f.Handler("BtnRatePressed", &TouchManagerScript::BtnRatePressed);
@@ -282,6 +287,7 @@ void TouchManagerScript::OnCreate() {
     SetObjectActive(DlgLevelInfoFourRow.Get(), false);
     ShowFailDialog(false);
     ShowGoalDialog(false);
+    ShowWatchButton(false, {});
     ShowComponent(DlgGoalLblTimeNewRecordText.Get(), false);
     SetObjectActive(BtnDestroy.Get(), false);
     Slot1 = {80.0f, -40.0f};
@@ -579,6 +585,29 @@ void TouchManagerScript::ShowFailDialog(bool shown) {
     ShowComponent(DlgFailLblText.Get(), shown);
     ShowButton(DlgFailBtnAgain.Get(), shown);
     ShowButton(DlgFailBtnExit.Get(), shown);
+    // Between the fail dialog's two buttons.
+    ShowWatchButton(shown, {0.0f, -70.0f});
+}
+
+void TouchManagerScript::ShowWatchButton(bool shown, hy::Vec2 position) {
+    if (!BtnWatch) return;
+    // Nothing to watch during a demonstration, nor where the level ships no solution.
+    shown = shown && !Demo::Active();
+    if (shown) {
+        const std::string path = Demo::SolutionPath(CurrentLevelScene(LapTimeManager.Get()));
+        shown = !path.empty() && std::filesystem::is_regular_file(path);
+    }
+    if (auto* rt = BtnWatch->gameObject()->GetComponent<hy::RectTransform>(); rt && shown) rt->anchoredPosition = position;
+    ShowButton(BtnWatch.Get(), shown);
+    // Its key is written on it only where keys are read.
+    if (hy::GameObject* key = BtnWatch->gameObject()->FindChild("BtnWatchKey"))
+        if (auto* t = key->GetComponent<hy::Text>()) t->SetEnabled(shown && !hy::Input::IsTouchPlatform());
+}
+
+void TouchManagerScript::BtnWatchPressed() {
+    // The paused sound plays on in the demonstration.
+    if (Paused) hy::Audio::SetPaused(false);
+    if (Demo::WatchSolution(CurrentLevelScene(LapTimeManager.Get()))) ShowWatchButton(false, {});
 }
 
 void TouchManagerScript::LoadGoalDlg() {
@@ -591,7 +620,9 @@ void TouchManagerScript::LoadGoalDlg() {
     ShowComponent(DlgGoalLblTimeText.Get(), true);
     ShowComponent(DlgGoalLblTimeDigitsText.Get(), true);
     if (DlgGoalLblTimeDigitsText) DlgGoalLblTimeDigitsText->SetText(GetTimeString());
-    if (CheckIfNewRecord()) newRecord = true;
+    // A demonstration shows its time and keeps nothing.
+    const bool demo = Demo::Active();
+    if (!demo && CheckIfNewRecord()) newRecord = true;
     ShowButton(DlgGoalBtnAgain.Get(), true);
     ShowButton(DlgGoalBtnBack.Get(), true);
     ShowButton(DlgGoalBtnNext.Get(), true);
@@ -599,7 +630,13 @@ void TouchManagerScript::LoadGoalDlg() {
     CarButtonsDisabled = true;
     VehicleControlButtonsDisabled = true;
     GameLogicButtonsDisabled = true;
-    UpdatePlayerPrefs();
+    if (!demo) {
+        UpdatePlayerPrefs();
+        // A new best time keeps the run that set it, to be watched and raced.
+        hy::GameObject* keeper = newRecord ? hy::FindObject("BestRun") : nullptr;
+        if (auto* recorder = keeper ? keeper->GetComponent<BestRunRecorder>() : nullptr)
+            recorder->Save(CurrentLevelScene(LapTimeManager.Get()));
+    }
     if (hy::App::Exists()) hy::App::Current().ReportGoal(levelTime);
 }
 
@@ -685,6 +722,7 @@ void TouchManagerScript::BtnPausePressed() {
         Paused = false;
         hy::Time::timeScale = DefaultTimeScale;
         ShowComponent(ImgPaused.Get(), false);
+        ShowWatchButton(false, {});
         CarButtonsDisabled = false;
         VehicleControlButtonsDisabled = false;
         if (sound) hy::Audio::SetPaused(false);
@@ -692,6 +730,8 @@ void TouchManagerScript::BtnPausePressed() {
         Paused = true;
         hy::Time::timeScale = 0.0f;
         ShowComponent(ImgPaused.Get(), true);
+        // Under the paused sign.
+        ShowWatchButton(true, {0.0f, -130.0f});
         CarButtonsDisabled = true;
         VehicleControlButtonsDisabled = true;
         if (sound) hy::Audio::SetPaused(true);

@@ -108,6 +108,8 @@ public:
     bool LoadThisOnlyOnce1 = false;
     hy::Ref<hy::Image> ImgPaused;
     hy::Ref<hy::Button> BtnInfo, BtnBack, BtnPaused, BtnRate;
+    /// "Watch": the level's solution as a demonstration; in the pause and fail dialogs.
+    hy::Ref<hy::Button> BtnWatch;
     bool Paused = false;
     /// Time scale restored on resume; 1 from creation.
     float DefaultTimeScale = 1.0f;
@@ -219,6 +221,7 @@ public:
     void BtnAgainPressed();
     void BtnBackPressed();
     void BtnRatePressed();
+    void BtnWatchPressed();
 
     /// Task text of a world and level ("" for one that does not exist).
     static std::string TaskText(int world, int level);
@@ -229,6 +232,8 @@ private:
     void Control(bool& flag, bool value);
     void ShowGoalDialog(bool shown);
     void ShowFailDialog(bool shown);
+    /// Shows the watch button at `position` (anchored, reference units) or hides it.
+    void ShowWatchButton(bool shown, hy::Vec2 position);
     void LoadScenePair(const std::string& target);
 };
 

@@ -1,7 +1,10 @@
 // Registers the behaviours of game/level with the scene loader.
+#include "game/level/best_run.h"
 #include "game/level/bridge_outline.h"
 #include "game/level/bridge_part.h"
 #include "game/level/check_for_game_over.h"
+#include "game/level/demo.h"
+#include "game/level/ghost.h"
 #include "game/level/goal.h"
 #include "game/level/lap_time_manager.h"
 #include "game/level/outline.h"
@@ -16,6 +19,9 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<GoalScript>();
     ComponentRegistry::Register<CheckForGameOver>();
     ComponentRegistry::Register<CheckForGameOver2D>();
+    ComponentRegistry::Register<DemoScript>();
+    ComponentRegistry::Register<BestRunRecorder>();
+    ComponentRegistry::Register<GhostScript>();
     // Outline targets and the bridge pieces.
     ComponentRegistry::Register<BaseOutlineScript>();
     ComponentRegistry::Register<ContainerBlue1OutlineScript>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/consent/interstitial_and_rating.h"
+#include "game/level/best_run.h"
 #include "game/menus/level_thumbnails.h"
 #include "game/menus/menu_common.h"
 #include "platform/core/scene_loader.h"
@@ -32,6 +33,9 @@ void UIManagerLevels::Describe(hy::Fields& f) {
     f.Field("LblWorld", LblWorld);
     f.Field("LblTotalTime", LblTotalTime);
     f.Field("LblMessage", LblMessage);
+    f.Field("BtnWatchBest", BtnWatchBest);
+    f.Field("LblWatchBest", LblWatchBest);
+    f.Handler("BtnWatchBestPressed", &UIManagerLevels::BtnWatchBestPressed);
     f.Handler("BtnLevelPressed", &UIManagerLevels::BtnLevelPressed);
     f.Handler("BtnBackPressed", &UIManagerLevels::BtnBackPressed);
 }
@@ -50,6 +54,11 @@ void UIManagerLevels::OnCreate() {
     if (LblWorld) LblWorld->SetText("World " + std::to_string(world_));
     if (LblTotalTime) LblTotalTime->SetText("Total time: " + FormatMenuTime(WorldTotalTime(world_)));
     if (LblMessage) LblMessage->SetText("");
+
+    bool anyBestRun = false;
+    for (int level = 1; level <= count; ++level)
+        anyBestRun = anyBestRun || (!IsLocked(level) && BestRun::Exists(MenuLevelSceneName(world_, level)));
+    if (BtnWatchBest) BtnWatchBest->SetActive(anyBestRun);
 
     for (size_t i = 0; i < ListOfLevelButtons.size(); ++i) {
         hy::GameObject* button = ListOfLevelButtons[i].Get();
@@ -111,8 +120,22 @@ void UIManagerLevels::BtnLevelPressed(int level) {
                                             " is on its way. Try another level.");
         return;
     }
+    if (watching_) {
+        hy::Prefs::SetInt("LevelNumber", level);
+        // A damaged file is ignored (and logged): the player is told there is nothing to see.
+        if (!BestRun::Watch(scene) && LblMessage)
+            LblMessage->SetText("No best run of World " + std::to_string(world_) + " Level " + std::to_string(level) +
+                                " to watch yet.");
+        return;
+    }
     hy::Prefs::SetInt("LevelNumber", level);
     GoToScene(scene);
+}
+
+void UIManagerLevels::BtnWatchBestPressed() {
+    watching_ = !watching_;
+    if (LblWatchBest) LblWatchBest->SetText(watching_ ? "Play instead" : "Watch best run");
+    if (LblMessage) LblMessage->SetText(watching_ ? "Pick a level to watch your best run of it." : "");
 }
 
 void UIManagerLevels::BtnBackPressed() { GoToScene("MenuWorlds"); }

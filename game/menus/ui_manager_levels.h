@@ -33,6 +33,10 @@ public:
     hy::Ref<hy::Text> LblTotalTime;
     /// A short note (a level that is not shipped yet).
     hy::Ref<hy::Text> LblMessage;
+    /// "Watch best run": the next level pressed plays the player's best run of it
+    /// instead; shown while some level of the world has one. Its label.
+    hy::Ref<hy::GameObject> BtnWatchBest;
+    hy::Ref<hy::Text> LblWatchBest;
 
     void Describe(hy::Fields& f) override;
     void OnCreate() override;
@@ -41,6 +45,9 @@ public:
     /// Level button `level` (1-based): ignored while locked; else loading screen,
     /// "LevelNumber" := level, and the level scene.
     void BtnLevelPressed(int level);
+    /// Watch mode on or off.
+    void BtnWatchBestPressed();
+    bool watching() const { return watching_; }
     /// Back to the worlds menu.
     void BtnBackPressed();
     /// Back: the rating screen if it is up, else the worlds menu.
@@ -57,6 +64,7 @@ private:
     // Open levels whose picture is still to be drawn, in order.
     std::vector<int> picturesToDraw_;
     int highestPassed_ = 0;
+    bool watching_ = false;
 };
 
 }  // namespace game

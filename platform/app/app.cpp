@@ -14,6 +14,20 @@ namespace {
 App* gCurrent = nullptr;
 // At most this many fixed steps per frame, so a stall never snowballs.
 constexpr int kMaxStepsPerFrame = 17;
+// A replay frame without a dt line runs this long (as a headless run).
+constexpr float kReplayDt = 1.0f / 30.0f;
+
+// Input a person gives on purpose: it ends a demonstration. Moves and lifts do not.
+bool IsRealInput(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::Press:
+        case InputEvent::Kind::Text:
+        case InputEvent::Kind::Back: return true;
+        default: return false;
+    }
+}
 }  // namespace
 
 App::App() : backend_(std::make_unique<NullBackend>()) { gCurrent = this; }
@@ -62,8 +76,70 @@ void App::FixedStep() {
     Time::deltaTime = frameDelta;
 }
 
+int64_t App::inputFrame() const { return Time::frameCount + frameOffset_; }
+
+int App::AddEventListener(EventSink listener) {
+    listeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void App::RemoveEventListener(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+bool App::PlayDemo(Replay replay, std::function<void()> onLeave) {
+    if (!scene_) return false;
+    demo_ = std::make_unique<Demo>(Demo{std::move(replay), std::move(onLeave), false});
+    return true;
+}
+
+void App::StopDemo() { demo_.reset(); }
+
+void App::StartDemo() {
+    std::string error;
+    auto next = SceneLoader::Load(demo_->replay.scene, error);
+    if (!next) {
+        Log::Error("cannot play the demonstration: " + error);
+        std::function<void()> leave = std::move(demo_->onLeave);
+        demo_.reset();
+        if (leave) leave();
+        return;
+    }
+    // As a headless replay run starts: frame 0 next, no key held, the clock at 0 (or
+    // where the recorded run had it).
+    frameOffset_ += Time::frameCount;
+    Time::frameCount = 0;
+    Time::time = demo_->replay.clock.value_or(0.0);
+    Time::deltaTime = 0.0f;
+    Time::unscaledDeltaTime = 0.0f;
+    Time::timeScale = 1.0f;
+    Time::fixedStepCount = 0;
+    Input::Reset();
+    pendingScene_.clear();
+    demo_->started = true;
+    SwitchTo(std::move(next));
+}
+
+void App::FeedDemo() {
+    if (!demo_ || !demo_->started) return;
+    const bool real = std::any_of(events_.begin(), events_.end(), IsRealInput);
+    // Only a quit of the real events goes on; the rest belongs to the player, not the run.
+    std::erase_if(events_, [](const InputEvent& e) { return e.kind != InputEvent::Kind::Quit; });
+    if (real) {
+        // Nothing the run held stays held for the player.
+        Input::Reset();
+        std::function<void()> leave = std::move(demo_->onLeave);
+        demo_.reset();
+        if (leave) leave();
+        return;
+    }
+    demo_->replay.EventsFor(Time::frameCount, events_);
+}
+
 void App::RunFrame(float dt) {
     if (!scene_) return;
+    // A demonstration runs on its recorded frame times.
+    if (demo_ && demo_->started) dt = demo_->replay.DtFor(Time::frameCount).value_or(kReplayDt);
     dt = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = dt;
     Time::deltaTime = dt * Time::timeScale;
@@ -72,9 +148,13 @@ void App::RunFrame(float dt) {
     // 1. Input: this frame's events, key state, UI pointer dispatch.
     Input::BeginFrame();
     events_.clear();
-    if (eventSource_) eventSource_(Time::frameCount, events_);
+    if (eventSource_) eventSource_(inputFrame(), events_);
     else backend_->PollEvents(events_);
-    if (eventSink_) eventSink_(Time::frameCount, dt, events_);
+    // The sink records what came in, so a recording that starts a demonstration replays
+    // it (and leaves it) the same way; the listeners see what the scene gets.
+    if (eventSink_) eventSink_(inputFrame(), dt, events_);
+    FeedDemo();
+    for (auto& [id, listener] : std::vector(listeners_)) listener(inputFrame(), dt, events_);
     for (const InputEvent& e : events_) {
         if (e.kind == InputEvent::Kind::Quit) RequestQuit();
         Input::Apply(e);
@@ -115,6 +195,7 @@ void App::RunFrame(float dt) {
         }
     }
     ++Time::frameCount;
+    if (demo_ && !demo_->started) StartDemo();
 
     // 6. Render.
     backend_->Render(*scene_);

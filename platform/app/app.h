@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app/backend.h"
+#include "platform/app/replay.h"
 #include "platform/core/scene.h"
 
 namespace hy {
@@ -49,9 +50,32 @@ public:
     /// Events for the coming frame come from here instead of the back end (replays).
     using EventSource = std::function<void(int64_t frame, std::vector<InputEvent>& out)>;
     void SetEventSource(EventSource source) { eventSource_ = std::move(source); }
-    /// Called with every frame's events after they are gathered (recording).
+    /// Called with every frame's events as they come in, before a demonstration takes
+    /// their place (recording).
     using EventSink = std::function<void(int64_t frame, float dt, const std::vector<InputEvent>& events)>;
     void SetEventSink(EventSink sink) { eventSink_ = std::move(sink); }
+
+    /// Plays a recorded run as a demonstration. At the end of this frame the replay's
+    /// scene is loaded anew with the clock, the frame count and the input started again
+    /// as a headless replay run starts them, and from then on every frame takes the
+    /// replay's events and dt in place of real ones, so the run is the same frame for
+    /// frame. The first real input (a key or button pressed, a finger or click, back,
+    /// typed text) ends it before it reaches anything; then `onLeave` is called. A quit
+    /// passes through. Without a scene the request is refused.
+    bool PlayDemo(Replay replay, std::function<void()> onLeave);
+    /// A demonstration is asked for or playing.
+    bool PlayingDemo() const { return demo_ != nullptr; }
+    /// Ends a demonstration without calling its `onLeave`.
+    void StopDemo();
+    /// The frame number the event source and sinks see: Time::frameCount, but going on
+    /// counting through a demonstration's restart of the frame count.
+    int64_t inputFrame() const;
+
+    /// More listeners for every frame's events as the scene gets them (a demonstration's
+    /// in its place), e.g. the game keeping a player's run. Returns an id for
+    /// RemoveEventListener.
+    int AddEventListener(EventSink listener);
+    void RemoveEventListener(int id);
 
     Scene* scene() { return scene_.get(); }
 
@@ -68,6 +92,16 @@ public:
 private:
     void SwitchTo(std::unique_ptr<Scene> next);
     void FixedStep();
+    /// Takes this frame's events from the demonstration (or ends it on real input).
+    void FeedDemo();
+    /// Loads the demonstration's scene and restarts the clock for it.
+    void StartDemo();
+
+    struct Demo {
+        Replay replay;
+        std::function<void()> onLeave;
+        bool started = false;
+    };
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Scene> scene_;
@@ -75,6 +109,11 @@ private:
     double accumulator_ = 0.0;
     EventSource eventSource_;
     EventSink eventSink_;
+    std::vector<std::pair<int, EventSink>> listeners_;
+    int nextListenerId_ = 1;
+    std::unique_ptr<Demo> demo_;
+    /// Frames counted before demonstrations restarted Time::frameCount.
+    int64_t frameOffset_ = 0;
     std::vector<InputEvent> events_;
     RunResult result_;
 };

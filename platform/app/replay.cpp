@@ -149,7 +149,7 @@ bool ParseEventLine(std::string_view line, Replay& out, int64_t& lastFrame, std:
     const std::string_view frameWord = NextWord(rest);
     int64_t frame = 0;
     if (!ParseNumber(frameWord, frame) || frame < 0 || frame > kMaxFrame) {
-        why = "expected a frame number, 'scene' or 'seed', got " + QuoteForMessage(frameWord);
+        why = "expected a frame number, 'scene', 'seed' or 'clock', got " + QuoteForMessage(frameWord);
         return false;
     }
     if (frame < lastFrame) {
@@ -235,6 +235,11 @@ std::string Replay::ToText() const {
     std::string text = std::string(kHeader) + " " + std::to_string(kVersion) + "\n";
     text += "scene " + scene + "\n";
     if (seed) text += "seed " + std::to_string(*seed) + "\n";
+    if (clock) {
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, *clock);
+        text += "clock " + std::string(buf, r.ptr) + "\n";
+    }
     auto dt = frameDt.begin();
     auto writeDtUpTo = [&](int64_t frame) {
         for (; dt != frameDt.end() && dt->first <= frame; ++dt)
@@ -292,7 +297,7 @@ bool Replay::Parse(std::string_view text, const std::string& sourceName, Replay&
         if (line.empty() || line[0] == '#') continue;
         std::string_view rest = line;
         const std::string_view first = NextWord(rest);
-        if (first == "scene" || first == "seed") {
+        if (first == "scene" || first == "seed" || first == "clock") {
             if (!out.events.empty() || !out.frameDt.empty()) return fail("'" + std::string(first) + "' must come before the events");
             const auto w = Words(TrimRight(rest));
             if (w.size() != 1) return fail(std::string(first) + " expects one value");
@@ -303,6 +308,12 @@ bool Replay::Parse(std::string_view text, const std::string& sourceName, Replay&
                     return fail(QuoteForMessage(w[0]) + " is not a valid scene name");
                 out.scene = std::string(w[0]);
                 sawScene = true;
+            } else if (first == "clock") {
+                double clock = 0;
+                if (out.clock) return fail("a second 'clock' line");
+                if (!ParseNumber(w[0], clock) || !std::isfinite(clock) || clock < 0)
+                    return fail("clock expects a number of seconds, got " + QuoteForMessage(w[0]));
+                out.clock = clock;
             } else {
                 uint64_t seed = 0;
                 if (out.seed) return fail("a second 'seed' line");

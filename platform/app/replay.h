@@ -3,6 +3,7 @@
 //   haulyard-replay 1
 //   scene 1-1
 //   seed 7                        (optional; kept for runs that draw random numbers)
+//   clock 312.4                   (optional; the game clock at frame 0, else 0)
 //   # comment lines and blank lines are skipped
 //   120 key-down d
 //   180 key-up d
@@ -42,6 +43,9 @@ struct ReplayEvent {
 struct Replay {
     std::string scene;
     std::optional<uint64_t> seed;
+    /// Time::time when frame 0 began (a run recorded in the middle of a session); a
+    /// demonstration starts its clock here. None: 0, as a headless run.
+    std::optional<double> clock;
     /// In frame order.
     std::vector<ReplayEvent> events;
     /// Frames whose dt was recorded (seconds); other frames run 1/30 s.

@@ -262,7 +262,7 @@ int Run(const CommandLine& cl) {
             const double frameStart = host.NowSeconds();
             float dt = kHeadlessDt;
             if (replay) {
-                if (auto recorded = replay->DtFor(Time::frameCount)) dt = *recorded;
+                if (auto recorded = replay->DtFor(app.inputFrame())) dt = *recorded;
             } else if (!cl.headless) {
                 dt = static_cast<float>(frameStart - last);
             }

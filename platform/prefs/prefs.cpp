@@ -412,6 +412,10 @@ void Prefs::DeleteAll() {
     Save();
 }
 
+bool Prefs::WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
+    return WriteAtomically(path, text, error);
+}
+
 bool Prefs::Save() {
     Store& s = Opened();
     if (s.savingOff) return false;  // said once when the file was opened

@@ -51,6 +51,10 @@ public:
     /// Writes now (every Set already does; kept for callers that ask). False when the
     /// file could not be written.
     static bool Save();
+
+    /// Writes a file of the game's own (beside the preferences) the way the preferences
+    /// are written: whole or not at all. False with `error` when it could not be written.
+    static bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
 };
 
 }  // namespace hy

@@ -74,6 +74,18 @@ TEST(Replay, WrittenTextReadsBackTheSameRun) {
     EXPECT_FALSE(back.DtFor(5).has_value());
 }
 
+TEST(Replay, TheClockOfARunRecordedMidSessionReadsBackExactly) {
+    hy::Replay r;
+    r.scene = "1-1";
+    r.clock = 312.4 + 1e-13;
+    hy::Replay back;
+    std::string error;
+    ASSERT_TRUE(hy::Replay::Parse(r.ToText(), "mem.replay", back, error)) << error;
+    EXPECT_EQ(back.clock, r.clock);
+    ASSERT_TRUE(hy::Replay::Parse("haulyard-replay 1\nscene 1-1\n", "mem.replay", back, error)) << error;
+    EXPECT_FALSE(back.clock.has_value());
+}
+
 TEST(Replay, ReadsAHandWrittenFile) {
     const char* text =
         "haulyard-replay 1\r\n"
@@ -113,7 +125,7 @@ TEST(Replay, BadLinesAreNamedByFileAndLine) {
         {"haulyard-replay 1\n10 back\n", "r.replay: no 'scene' line"},
         {"haulyard-replay 1\n", "r.replay: no 'scene' line"},
         {head + "10 jump\n", "r.replay:3: unknown event 'jump'"},
-        {head + "jump 10\n", "r.replay:3: expected a frame number, 'scene' or 'seed', got 'jump'"},
+        {head + "jump 10\n", "r.replay:3: expected a frame number, 'scene', 'seed' or 'clock', got 'jump'"},
         {head + "-1 back\n", "r.replay:3: expected a frame number"},
         {head + "10\n", "r.replay:3: unknown event ''"},
         {head + "10 key-down\n", "r.replay:3: key-down needs a name"},
@@ -133,6 +145,9 @@ TEST(Replay, BadLinesAreNamedByFileAndLine) {
         {head + "10 back\nscene B\n", "r.replay:4: 'scene' must come before the events"},
         {head + "seed x\n", "r.replay:3: seed expects a whole number, got 'x'"},
         {head + "seed 1\nseed 2\n", "r.replay:4: a second 'seed' line"},
+        {head + "clock -1\n", "r.replay:3: clock expects a number of seconds, got '-1'"},
+        {head + "clock inf\n", "r.replay:3: clock expects a number of seconds, got 'inf'"},
+        {head + "clock 1\nclock 2\n", "r.replay:4: a second 'clock' line"},
         {"haulyard-replay 1\nscene\n", "r.replay:2: scene expects one value"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // Shared set-up for the level and HUD tests: real data folder, real scene loader over
 // the shipped level base, real physics, a real preferences file in a temp folder.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,7 +93,8 @@ protected:
         hy::Scheduler::Clear();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               ("haulyard-" + std::string(info->test_suite_name()) + "-" + info->name());
+               ("haulyard-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                std::to_string(::getpid()));  // runs side by side (several checkouts) never share it
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         hy::Prefs::Open((dir_ / "prefs.json").string());

@@ -47,3 +47,11 @@ foreach(world RANGE 1 9)
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   endif()
 endforeach()
+
+# Pausing 1-1 and pressing Watch plays its solution to the same goal and keeps nothing.
+add_test(NAME replay.watch-1-1
+         COMMAND ${CMAKE_COMMAND} -DHAULYARD=$<TARGET_FILE:haulyard> -DDATA=${PROJECT_SOURCE_DIR}/data
+                 -DWATCH=${PROJECT_SOURCE_DIR}/tests/fixtures/replays/watch-1-1.replay -DSCENE=1-1
+                 -DPREFS=${CMAKE_CURRENT_BINARY_DIR}/watch-1-1/prefs.json
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/replays/check_watch.cmake
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

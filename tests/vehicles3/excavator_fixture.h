@@ -2,6 +2,7 @@
 // world, driven through the real level controller and touch manager, and the shipped test
 // scenes played from their replays.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +65,8 @@ protected:
         hy::Input::SetTouchPlatform(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               ("haulyard-vehicles3-" + std::string(info->test_suite_name()) + "-" + info->name());
+               ("haulyard-vehicles3-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                std::to_string(::getpid()));  // runs side by side (several checkouts) never share it
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         hy::Prefs::Open((dir_ / "prefs.json").string());
