@@ -18,8 +18,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
 import make_vehicle_data as V  # noqa: E402
 from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
+from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
 
-DATA = V.DATA
 
 # Palette: a warm late afternoon over a harbour ----------------------------------------------
 SKY_TOP, SKY_HORIZON = "#78a9db", "#f5c67e"
@@ -32,13 +32,6 @@ BOLLARD, BOLLARD_DARK, BOLLARD_EDGE = "#3b3f45", "#2b2e33", "#1d1f22"
 LAMP, LAMP_LIGHT = "#4a4f57", "#ffe9a8"
 GULL = "#4a4d56"
 CLOUD, CLOUD_BOTTOM = "#fff3e0e0", "#f2d1a8d0"
-
-
-def mix(a, b, t):
-    """Colour a moved towards b by t (0..1), both "#rrggbb"."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 # The far harbour: a child of the camera, so it stays put as the camera moves -----------------
@@ -337,11 +330,6 @@ def landmarks():
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
-def prop(name, sprite_name, order, extra=None):
-    comps = [{"type": "SpriteRenderer", "sprite": sprite_name, "sortingOrder": order}]
-    return {"name": name, "components": comps + (extra or [])}
-
-
 def prefabs():
     return [
         {"//": "The quay: the Ground prefab in the docks' concrete (light grey top over dark grey-brown fill). "
@@ -362,26 +350,16 @@ def prefabs():
 
 
 def base_scene():
-    return {
-        "//": "World 2, the docks: the level base under a warm late-afternoon sky, with the far harbour "
-              "(lighthouse, gantries, a ship at anchor) and the container yard behind the quay. "
-              "Written by game/scenery/make_world2_look.py.",
-        "include": ["level-base"],
-        "set": {
-            "Main Camera/Camera": {"skyTopColor": SKY_TOP, "backgroundColor": SKY_HORIZON},
-            "Main Camera/FarHills/SpriteRenderer": {"sprite": "world2-harbour-far"},
-            "Main Camera/Clouds/SpriteRenderer": {"sprite": "world2-clouds"},
-            "NearHills/SpriteRenderer": {"sprite": "world2-yard"},
-        }}
+    return base_scene_of(
+        "World 2, the docks: the level base under a warm late-afternoon sky, with the far harbour "
+        "(lighthouse, gantries, a ship at anchor) and the container yard behind the quay. "
+        "Written by game/scenery/make_world2_look.py.",
+        SKY_TOP, SKY_HORIZON, "world2-harbour-far", "world2-clouds", "world2-yard")
 
 
 def main():
     sprites = [far_harbour(), clouds(), yard(), bollard(), lamp(), container_stack(), gull(), fender()]
-    V.write_json(os.path.join(DATA, "sprites", "world2.json"), {"sprites": sprites})
-    for p in prefabs():
-        V.write_json(os.path.join(DATA, "prefabs", p["name"] + ".json"), p)
-    V.write_json(os.path.join(DATA, "scenes", "World2Base.json"), base_scene())
-    V.write_json(os.path.join(DATA, "sprites", "world2-levels-1to6.json"), {"sprites": landmarks()})
+    write_look(2, sprites, prefabs(), base_scene(), landmarks())
 
 
 if __name__ == "__main__":

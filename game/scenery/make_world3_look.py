@@ -20,8 +20,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
 import make_vehicle_data as V  # noqa: E402
 from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
+from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
 
-DATA = V.DATA
 
 # Palette: a cool clear morning in the mountains -----------------------------------------------
 SKY_TOP, SKY_HORIZON = "#5f9fd8", "#f3f7fa"
@@ -35,13 +35,6 @@ BARRIER_RED, BARRIER_WHITE = "#c8382e", "#f4f1ea"
 HUT_WALL, HUT_ROOF, HUT_DOOR = "#d08a3e", "#5b5f66", "#6b4a2e"
 GRAVEL, GRAVEL_DARK = "#a29a8e", "#7f776c"
 CLOUD, CLOUD_BOTTOM = "#ffffffe8", "#e4edf5d8"
-
-
-def mix(a, b, t):
-    """Colour a moved towards b by t (0..1), both "#rrggbb"."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 def pine_shapes(x, y, h, colour=PINE, dark=PINE_DARK, trunk=PINE_TRUNK, far=False):
@@ -242,11 +235,6 @@ def landmarks():
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
-def prop(name, sprite_name, order, extra=None):
-    comps = [{"type": "SpriteRenderer", "sprite": sprite_name, "sortingOrder": order}]
-    return {"name": name, "components": comps + (extra or [])}
-
-
 def prefabs():
     return [
         {"//": "The mountain's rock: the Ground prefab with a grey-brown rock band over reddish-brown earth. "
@@ -263,25 +251,15 @@ def prefabs():
 
 
 def base_scene():
-    return {
-        "//": "World 3, the mountain works: the level base under a cool clear morning sky, with snowy peaks "
-              "far off and pine ridges with rock faces behind the site. Written by game/scenery/make_world3_look.py.",
-        "include": ["level-base"],
-        "set": {
-            "Main Camera/Camera": {"skyTopColor": SKY_TOP, "backgroundColor": SKY_HORIZON},
-            "Main Camera/FarHills/SpriteRenderer": {"sprite": "world3-peaks-far"},
-            "Main Camera/Clouds/SpriteRenderer": {"sprite": "world3-clouds"},
-            "NearHills/SpriteRenderer": {"sprite": "world3-slopes"},
-        }}
+    return base_scene_of(
+        "World 3, the mountain works: the level base under a cool clear morning sky, with snowy peaks "
+        "far off and pine ridges with rock faces behind the site. Written by game/scenery/make_world3_look.py.",
+        SKY_TOP, SKY_HORIZON, "world3-peaks-far", "world3-clouds", "world3-slopes")
 
 
 def main():
     sprites = [far_peaks(), clouds(), slopes(), pine(), boulder(), sign(), barrier(), hut(), gravel()]
-    V.write_json(os.path.join(DATA, "sprites", "world3.json"), {"sprites": sprites})
-    for p in prefabs():
-        V.write_json(os.path.join(DATA, "prefabs", p["name"] + ".json"), p)
-    V.write_json(os.path.join(DATA, "scenes", "World3Base.json"), base_scene())
-    V.write_json(os.path.join(DATA, "sprites", "world3-levels-1to6.json"), {"sprites": landmarks()})
+    write_look(3, sprites, prefabs(), base_scene(), landmarks())
 
 
 if __name__ == "__main__":

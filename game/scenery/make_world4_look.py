@@ -18,8 +18,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
 import make_vehicle_data as V  # noqa: E402
 from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
+from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
 
-DATA = V.DATA
 
 # Palette: an overcast day in a conifer forest -------------------------------------------------
 SKY_TOP, SKY_HORIZON = "#8797a8", "#d5dcdb"
@@ -32,13 +32,6 @@ BARK, BARK_DARK, LOG_END, LOG_RING = V.BARK, V.BARK_DARK, V.LOG_END, V.LOG_RING
 CLOUD, CLOUD_BOTTOM = "#e6eaeae0", "#c9d1d3c0"
 SHED, SHED_DARK, SHED_ROOF = "#8a5a3a", "#5e3b24", "#4d5459"
 TANK, TANK_DARK = "#7c5a3c", "#4e3724"
-
-
-def mix(a, b, t):
-    """Colour a moved towards b by t (0..1), both "#rrggbb"."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 def conifer_points(x, y, h):
@@ -303,10 +296,6 @@ def landmarks():
 
 
 # Prefabs and the base scene ---------------------------------------------------------------------
-def prop(name, sprite_name, order):
-    return {"name": name, "components": [{"type": "SpriteRenderer", "sprite": sprite_name, "sortingOrder": order}]}
-
-
 def prefabs():
     return [
         {"//": "The forest floor: the Ground prefab in dark loam under a moss-green top. "
@@ -323,30 +312,20 @@ def prefabs():
 
 
 def base_scene():
-    return {
-        "//": "World 4, the forest sawmill: the level base under a soft overcast sky, with a misty "
-              "blue-green hillside of spruces far off and the forest edge behind the logging site. "
-              "Written by game/scenery/make_world4_look.py.",
-        "include": ["level-base"],
-        "set": {
-            "Main Camera/Camera": {"skyTopColor": SKY_TOP, "backgroundColor": SKY_HORIZON},
-            "Main Camera/FarHills/SpriteRenderer": {"sprite": "world4-hills-far"},
-            "Main Camera/Clouds/SpriteRenderer": {"sprite": "world4-clouds"},
-            "NearHills/SpriteRenderer": {"sprite": "world4-forest"},
-        },
-        "objects": [
+    return base_scene_of(
+        "World 4, the forest sawmill: the level base under a soft overcast sky, with a misty "
+        "blue-green hillside of spruces far off and the forest edge behind the logging site. "
+        "Written by game/scenery/make_world4_look.py.",
+        SKY_TOP, SKY_HORIZON, "world4-hills-far", "world4-clouds", "world4-forest",
+        objects=[
             {"name": "ForestBack", "position": [0, -1, 31],
              "components": [{"type": "SpriteRenderer", "sprite": "world4-forest-back", "renderQueue": 1000, "sortingOrder": -21}]},
-        ]}
+        ])
 
 
 def main():
     sprites = [far_hills(), clouds(), forest_back(), forest(), near_conifer(), stump(), log_pile(), roots(), sawmill(), water_tower()]
-    V.write_json(os.path.join(DATA, "sprites", "world4.json"), {"sprites": sprites})
-    for p in prefabs():
-        V.write_json(os.path.join(DATA, "prefabs", p["name"] + ".json"), p)
-    V.write_json(os.path.join(DATA, "scenes", "World4Base.json"), base_scene())
-    V.write_json(os.path.join(DATA, "sprites", "world4-levels-1to6.json"), {"sprites": landmarks()})
+    write_look(4, sprites, prefabs(), base_scene(), landmarks())
 
 
 if __name__ == "__main__":
