@@ -261,15 +261,23 @@ private:
         return true;
     }
 
+    static void ToSdl(const std::vector<gfx::ScreenVertex>& in, std::vector<SDL_Vertex>& out) {
+        out.resize(in.size());
+        for (size_t i = 0; i < in.size(); ++i) out[i] = {{in[i].x, in[i].y}, {in[i].r, in[i].g, in[i].b, in[i].a}, {0.0f, 0.0f}};
+    }
+
+    // The triangles in scratch_, drawn untextured with the current blend mode.
+    void DrawScratch() {
+        ToSdl(scratch_.vertices, scratchVerts_);
+        SDL_RenderGeometry(renderer_, nullptr, scratchVerts_.data(), static_cast<int>(scratchVerts_.size()),
+                           scratch_.indices.data(), static_cast<int>(scratch_.indices.size()));
+    }
+
     void Draw(const gfx::DrawList& list) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        verts_.resize(list.vertices.size());
-        for (size_t i = 0; i < list.vertices.size(); ++i) {
-            const gfx::ScreenVertex& v = list.vertices[i];
-            verts_[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {0.0f, 0.0f}};
-        }
+        ToSdl(list.vertices, verts_);
         for (const gfx::DrawCommand& cmd : list.commands) {
             if (cmd.kind == gfx::DrawCommand::Kind::Triangles) {
                 if (cmd.indexCount == 0) continue;
@@ -505,17 +513,11 @@ private:
                                    static_cast<float>(y) + (flip ? st.top * c.scale : -st.top * c.scale)};
         scratch_.Clear();
         scratch_.AddMesh(*c.mesh, toTexels, {1, 1, 1, 1}, c.fringePx);
-        std::vector<SDL_Vertex> verts(scratch_.vertices.size());
-        for (size_t i = 0; i < verts.size(); ++i) {
-            const gfx::ScreenVertex& v = scratch_.vertices[i];
-            verts[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {0.0f, 0.0f}};
-        }
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         SDL_SetRenderTarget(renderer_, st.texture);
         // Blending onto transparent black leaves premultiplied colours in the texture.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()),
-                           scratch_.indices.data(), static_cast<int>(scratch_.indices.size()));
+        DrawScratch();
         SDL_SetRenderTarget(renderer_, previous);
         return st;
     }
@@ -529,13 +531,7 @@ private:
             // Too large to keep: its triangles, as without the cache.
             scratch_.Clear();
             scratch_.AddMesh(*c.mesh, c.xf, c.tint, c.fringePx);
-            std::vector<SDL_Vertex> verts(scratch_.vertices.size());
-            for (size_t i = 0; i < verts.size(); ++i) {
-                const gfx::ScreenVertex& v = scratch_.vertices[i];
-                verts[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {0.0f, 0.0f}};
-            }
-            SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()),
-                               scratch_.indices.data(), static_cast<int>(scratch_.indices.size()));
+            DrawScratch();
             return;
         }
         // The rectangle's corners in mesh units, mapped to the screen by the mesh's own xf.
@@ -596,6 +592,7 @@ private:
     std::vector<AtlasPage> pages_;
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_BLEND;
     gfx::DrawList scratch_;  // a cached mesh's triangles, when one is drawn into its texture
+    std::vector<SDL_Vertex> scratchVerts_;
 };
 
 }  // namespace
