@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes the landmarks of the world-3 levels 9 to 12 (data/sprites/world3-levels-9to12.json):
+the washed-out culvert and its road-closed board (3-9). The world's own look (sky, rock,
+props) is written by make_world3_look.py.
+
+Edit this script and run it, do not edit the output:  python3 game/scenery/make_world3_levels_9to12.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
+import make_vehicle_data as V  # noqa: E402
+from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
+from world_look import mix  # noqa: E402
+
+CONCRETE, CONCRETE_EDGE = "#b9b5aa", "#7b776d"
+WATER, WATER_LIGHT = "#5b8fb8", "#a9cde6"
+BOARD_RED, BOARD_WHITE, POST = "#c8382e", "#f4f1ea", "#7d8389"
+SIGN_YELLOW, SIGN_EDGE = "#f2c230", "#3b3326"
+EARTH_DARK = "#5e3524"
+
+
+def washout():
+    """3-9: the culvert the storm washed out: the broken end of its concrete pipe in the
+    washout's far wall, a trickle of water over the washout's floor, and the striped
+    road-closed board on two posts on the road before it (origin: the middle of the washout's
+    floor; the floor 1 m wide, the lips 1.05 m up and 0.4 m to each side of it)."""
+    s = [ellipse(-0.9, 0.55, 0.62, 0.6, CONCRETE, outline=CONCRETE_EDGE, outlineWidth=0.07),
+         ellipse(-0.9, 0.55, 0.45, 0.44, mix(EARTH_DARK, "#000000", 0.45)),
+         poly([(-1.45, 0.2), (-1.25, -0.02), (-0.95, 0.12), (-0.7, -0.04), (-0.4, 0.2)], EARTH_DARK),
+         poly([(-0.9, 0.2), (-0.6, 0.02), (0.5, 0.0), (0.8, 0.06), (0.3, 0.09), (-0.6, 0.12)], WATER),
+         line([(-0.3, 0.06), (0.2, 0.05)], WATER_LIGHT, 0.03)]
+    for x in (-3.4, -2.0):  # the board's posts on the road before the washout
+        s.append(box(x, 1.85, 0.1, 1.6, POST))
+    s.append(box(-2.7, 2.3, 1.8, 0.45, BOARD_WHITE, outline=SIGN_EDGE, width=0.04))
+    for k in range(4):
+        x = -3.5 + 0.45 * k
+        s.append(poly([(x, 2.08), (x + 0.22, 2.08), (x + 0.4, 2.52), (x + 0.18, 2.52)], BOARD_RED))
+    s += [poly([(-2.7, 3.45), (-2.25, 2.75), (-3.15, 2.75)], SIGN_YELLOW, outline=SIGN_EDGE, width=0.05),
+          poly([(-2.95, 2.85), (-2.75, 3.05), (-2.6, 2.95), (-2.45, 2.85)], SIGN_EDGE)]
+    return sprite("world3-washout", s)
+
+
+def main():
+    sprites = [washout()]
+    V.write_json(os.path.join(V.DATA, "sprites", "world3-levels-9to12.json"), {"sprites": sprites})
+
+
+if __name__ == "__main__":
+    main()
