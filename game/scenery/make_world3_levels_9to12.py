@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the landmarks of the world-3 levels 9 to 12 (data/sprites/world3-levels-9to12.json):
-the washed-out culvert and its road-closed board (3-9). The world's own look (sky, rock,
+the washed-out culvert and its road-closed board (3-9) and the powder magazine cut into the
+rock (3-11). The world's own look (sky, rock,
 props) is written by make_world3_look.py.
 
 Edit this script and run it, do not edit the output:  python3 game/scenery/make_world3_levels_9to12.py
@@ -41,8 +42,29 @@ def washout():
     return sprite("world3-washout", s)
 
 
+def magazine():
+    """3-11: the powder magazine: a door of riveted steel in a dressed-stone portal cut into the
+    rock face, the red explosives diamond over it and a lamp (origin: the middle of the
+    doorway's sill on the road; the portal 3.2 m wide and 3.6 m high)."""
+    stone, stone_edge = "#a39a8c", "#6d665c"
+    s = [poly([(-2.2, 0), (-2.2, 3.9), (-1.2, 4.6), (1.4, 4.4), (2.4, 3.6), (2.4, 0)], "#8a8276"),
+         box(0, 1.6, 3.2, 3.2, stone, outline=stone_edge, width=0.06),
+         ellipse(0, 3.2, 1.6, 0.5, stone),
+         box(0, 1.3, 2.2, 2.6, "#4a4f55", outline="#2f3338", width=0.06)]
+    for k in range(4):  # the door's steel ribs and rivets
+        y = 0.35 + 0.65 * k
+        s.append(line([(-1.05, y), (1.05, y)], "#3b4046", 0.05))
+        for x in (-0.9, -0.3, 0.3, 0.9):
+            s.append(circle(x, y + 0.1, 0.035, "#8c939a"))
+    s += [box(0, 2.75, 2.4, 0.15, stone_edge),
+          poly([(0, 4.2), (0.42, 3.78), (0, 3.36), (-0.42, 3.78)], BOARD_RED, outline=BOARD_WHITE, width=0.06),
+          circle(0, 3.78, 0.1, BOARD_WHITE),
+          box(1.35, 3.2, 0.12, 0.3, "#2f3338"), circle(1.35, 3.0, 0.1, "#ffe3a0")]
+    return sprite("world3-magazine", s)
+
+
 def main():
-    sprites = [washout()]
+    sprites = [washout(), magazine()]
     V.write_json(os.path.join(V.DATA, "sprites", "world3-levels-9to12.json"), {"sprites": sprites})
 
 
