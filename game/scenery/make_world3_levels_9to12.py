@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the landmarks of the world-3 levels 9 to 12 (data/sprites/world3-levels-9to12.json):
-the washed-out culvert and its road-closed board (3-9) and the powder magazine cut into the
-rock (3-11). The world's own look (sky, rock,
+the washed-out culvert and its road-closed board (3-9) the powder magazine cut into the
+rock (3-11) and the stone crusher on the upper bench (3-12). The world's own look (sky, rock,
 props) is written by make_world3_look.py.
 
 Edit this script and run it, do not edit the output:  python3 game/scenery/make_world3_levels_9to12.py
@@ -63,8 +63,27 @@ def magazine():
     return sprite("world3-magazine", s)
 
 
+def crusher():
+    """3-12: the stone crusher on the upper bench: a steel frame on legs with the hopper on
+    top, the crusher drum and the conveyor rising from it (origin: the middle of the frame's
+    foot on the bench; 5 m wide, 6 m high)."""
+    steel, dark, edge = "#7c868f", "#5b636b", "#3b4148"
+    s = [box(-1.6, 1.3, 0.25, 2.6, dark), box(1.6, 1.3, 0.25, 2.6, dark),
+         line([(-1.6, 0.2), (1.6, 2.4)], dark, 0.1), line([(1.6, 0.2), (-1.6, 2.4)], dark, 0.1),
+         box(0, 3.0, 3.8, 0.9, SIGN_YELLOW, outline=SIGN_EDGE, width=0.06),
+         poly([(-2.0, 3.45), (2.0, 3.45), (1.2, 5.2), (-1.2, 5.2)], steel, outline=edge, width=0.06),
+         poly([(-1.0, 5.2), (1.0, 5.2), (1.5, 5.9), (-1.5, 5.9)], dark, outline=edge, width=0.05),
+         circle(0, 3.0, 0.32, edge), circle(0, 3.0, 0.12, steel),
+         line([(2.0, 2.9), (4.6, 5.2)], edge, 0.22), line([(2.0, 2.9), (4.6, 5.2)], "#2a2b2e", 0.12),
+         line([(4.4, 5.0), (4.4, 0.0)], dark, 0.1)]
+    for k in range(5):  # stones on the conveyor
+        t = 0.15 + 0.17 * k
+        s.append(ellipse(2.0 + 2.6 * t, 3.05 + 2.3 * t, 0.12, 0.09, "#9a9288"))
+    return sprite("world3-crusher", s)
+
+
 def main():
-    sprites = [washout(), magazine()]
+    sprites = [washout(), magazine(), crusher()]
     V.write_json(os.path.join(V.DATA, "sprites", "world3-levels-9to12.json"), {"sprites": sprites})
 
 
