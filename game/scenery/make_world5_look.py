@@ -17,7 +17,9 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
+import make_vehicle_data as V  # noqa: E402
 from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
+import make_scenery_data as S  # noqa: E402
 from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
 
 
@@ -244,8 +246,41 @@ def steel_trestle():
                                            line([(0.42, 0.2), (-0.32, 0.9)], STEEL_DARK, 0.07)])
 
 
+PAINT = {"red": "#d8402f", "blue": "#2f6fd6"}
+
+
+def paint_mark(colour, scale=1.0):
+    """A spray-paint dab, the quarry's mark for where a stone goes."""
+    k = scale
+    return [poly([(-0.17 * k, -0.05 * k), (-0.06 * k, -0.16 * k), (0.12 * k, -0.13 * k), (0.18 * k, 0.02 * k),
+                  (0.08 * k, 0.15 * k), (-0.1 * k, 0.13 * k)], colour),
+            circle(0.24 * k, 0.1 * k, 0.04 * k, colour), circle(-0.22 * k, 0.12 * k, 0.03 * k, colour)]
+
+
+def marked_stones():
+    """5-3: the stone with a dab of red or blue paint, and its outline with the same dab (plain
+    and lit green)."""
+    out = []
+    for name, colour in PAINT.items():
+        out.append(sprite("world5-stone-" + name, V.stone_shapes() + paint_mark(colour)))
+        for drawing in S.outline_sprites("world5-outline-stone-" + name, V.STONE_POINTS):
+            drawing["shapes"] += paint_mark(colour, 1.2)
+            out.append(drawing)
+    return out
+
+
+def block_kerb():
+    """5-3: the kerb of sawn blocks in front of the stone yard, 0.5 m wide and 1.1 m high, origin
+    at its foot's middle."""
+    s = []
+    for k in range(2):
+        y = 0.275 + 0.55 * k
+        s += [box(0, y, 0.5, 0.55, BLOCK, outline=BLOCK_DARK, width=0.04), box(-0.02, y + 0.18, 0.4, 0.08, BLOCK_LIGHT)]
+    return sprite("world5-block-kerb", s)
+
+
 def landmarks():
-    return [bin_chute(), bin_gate(), steel_trestle()]
+    return [bin_chute(), bin_gate(), steel_trestle(), block_kerb()] + marked_stones()
 
 
 # Prefabs and the base scene ---------------------------------------------------------------------
