@@ -56,7 +56,9 @@ def mesa(x, y, w, h, fill, top=None, shade=None):
 def far_land():
     """Mesas and buttes far off across the desert floor, pale in the heat haze."""
     hz = 1.2
-    s = [box(0, hz - 15, 200, 30, HAZE_LIGHT)]
+    floor = mix(SAND, MESA_MID, 0.3)
+    s = [box(0, hz - 27, 200, 30, floor),  # the desert floor, paling into the haze towards the horizon
+         box(0, hz - 5, 200, 10, mix(HAZE_LIGHT, SAND, 0.15), fillBottom=floor)]
     rng = random.Random(5)
     x = -46.0
     while x < 46:  # the far row: broad, pale mesas
