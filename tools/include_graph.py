@@ -28,10 +28,11 @@ LAYERS = [
     ["platform/app"],
     ["platform"],
     ["game/controls"],
+    ["game/consent"],
     ["game/level"],
     ["game/vehicles", "game/scenery"],
     ["game/hud"],
-    ["game/menus", "game/consent"],
+    ["game/menus"],
     ["game"],
 ]
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,10 +16,10 @@ class Collider;
 
 namespace game {
 
-class BaseCarScript;   // game/vehicles/base_car.h
 class BaseItemScript;  // game/level/base_item.h
-class CameraScript;    // game/scenery/camera_script.h
-class TouchManagerScript;  // game/hud/touch_manager.h
+class Controls;        // game/controls/controls.h
+class LevelCamera;     // game/level/level_camera.h
+class Vehicle;         // game/controls/vehicle.h
 
 /// One per level scene, on the object "LapTimeManager". Other behaviours find it at
 /// creation and read and write its public fields directly.
@@ -30,9 +31,9 @@ public:
 
     // Fields, in declaration order --------------------------------------------------
     /// The level camera's controller ("Main Camera"); found at creation.
-    hy::Ref<CameraScript> ScriptForCamera;
-    /// The in-level controls and HUD ("TouchManager"); found at creation.
-    hy::Ref<TouchManagerScript> TouchManager;
+    hy::Ref<LevelCamera> ScriptForCamera;
+    /// The in-level controls, the HUD's ("TouchManager"); found at creation.
+    hy::Ref<Controls> TouchManager;
     /// World of this level, 1..9 (scene data).
     int32_t WorldNumber = 0;
     /// Level within the world, 1..12 (1..11 in world 5) (scene data).
@@ -44,9 +45,9 @@ public:
     /// The vehicle that has the controls (scene data at start, then vehicle switching).
     hy::Ref<hy::GameObject> CurrentlyActiveAndInputEnabledCar;
     /// Vehicle behaviours, parallel to ListOfActiveCarGameObjects (filled at level start).
-    std::vector<hy::Ref<BaseCarScript>> ListOfActiveCarScripts;
+    std::vector<hy::Ref<Vehicle>> ListOfActiveCarScripts;
     /// The behaviour of CurrentlyActiveAndInputEnabledCar.
-    hy::Ref<BaseCarScript> CurrentlyActiveAndInputEnabledCarScript;
+    hy::Ref<Vehicle> CurrentlyActiveAndInputEnabledCarScript;
     /// The car buttons shown, parallel to ListOfActiveCarScripts (filled at level start).
     std::vector<hy::Ref<hy::GameObject>> ListOfActiveCarBtnGameObjects;
     /// Every item whose position counts for the goal (scene data).
@@ -87,6 +88,8 @@ public:
 
     /// Level count of world `world` (1..9), 0 outside.
     int32_t LevelsInWorld(int32_t world) const;
+    /// Level scene name: world, "-", level ("3-7").
+    static std::string LevelSceneName(int world, int level);
 
 private:
     // Sets the corner entry of the item whose marker is `other`'s object to `value`.

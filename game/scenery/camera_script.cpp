@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
+#include "game/controls/vehicle.h"
 #include "game/level/lap_time_manager.h"
-#include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
 #include "platform/app/time.h"
 #include "platform/render/render.h"
@@ -124,7 +124,7 @@ void CameraScript::OnLateFrame() {
     if (cam) cam->orthographicSize = Ease(cam->orthographicSize, OrthographicSize, heightDamping * dt);
 
     float wanted = targetPos.y + DistanceY;
-    const BaseCarScript* active =
+    const Vehicle* active =
         LapTimeManager ? LapTimeManager->CurrentlyActiveAndInputEnabledCarScript.Get() : nullptr;
     if (active) {
         const int world = LapTimeManager->WorldNumber, level = LapTimeManager->LevelNumber;

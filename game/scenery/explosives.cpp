@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "game/level/lap_time_manager.h"
 #include "game/scenery/camera_script.h"
 #include "game/scenery/debris.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/controls/vehicle.h"
 #include "game/level/lap_time_manager.h"
-#include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
 #include "platform/app/time.h"
 #include "platform/physics/physics.h"
@@ -98,7 +98,7 @@ void LevelBarrierScript::OnPhysicsStep() {
 }
 
 bool LevelBarrierScript::WantsOpen() const {
-    const BaseCarScript* car = OpenWhenLoaded.Get();
+    const Vehicle* car = OpenWhenLoaded.Get();
     const LapTimeManagerScript* ltm = LapTimeManager.Get();
     return car && ltm && !ltm->ListOfActiveItemScripts.empty() &&
            ltm->CheckIfAllItemsAreInsideThisCarsCheckingCollider(car->Id);

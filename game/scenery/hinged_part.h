@@ -15,7 +15,7 @@ class Rigidbody;
 
 namespace game {
 
-class BaseCarScript;         // game/vehicles/base_car.h
+class Vehicle;               // game/controls/vehicle.h
 class LapTimeManagerScript;  // game/level/lap_time_manager.h
 
 /// Defaults of a hinged part, by class.
@@ -87,7 +87,7 @@ class LevelBarrierScript final : public HingedPartScript {
     HY_COMPONENT(LevelBarrierScript)
 public:
     /// The vehicle whose full load opens the barrier (scene data, may be none).
-    hy::Ref<BaseCarScript> OpenWhenLoaded;
+    hy::Ref<Vehicle> OpenWhenLoaded;
 
     LevelBarrierScript();
     void Describe(hy::Fields& f) override;

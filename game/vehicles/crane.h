@@ -163,7 +163,7 @@ public:
 
     /// Found at creation ("LapTimeManager", "TouchManager").
     hy::Ref<LapTimeManagerScript> LapTimeManager;
-    hy::Ref<TouchManagerScript> TouchManager;
+    hy::Ref<Controls> TouchManager;
     /// Winds only while set (scene data).
     bool InputEnabled = false;
     /// BtnRightPanelUpTouched / BtnRightPanelDownTouched, read each physics step.

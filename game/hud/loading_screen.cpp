@@ -1,4 +1,4 @@
-#include "game/menus/loading_screen.h"
+#include "game/hud/loading_screen.h"
 
 #include "platform/app/app.h"
 #include "platform/app/time.h"
