@@ -23,10 +23,9 @@ import sys
 LAYERS = [
     ["platform/core"],
     ["platform/physics", "platform/input", "platform/prefs", "platform/audio"],
-    ["platform/render"],
     ["platform/ui"],
+    ["platform/render"],
     ["platform/app"],
-    ["platform"],
     ["game/controls"],
     ["game/consent"],
     ["game/level"],

@@ -7,10 +7,10 @@
 
 #include "game/level/demo.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/core/log.h"
 #include "platform/core/outside_text.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
 
 namespace game {

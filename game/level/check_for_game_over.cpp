@@ -3,8 +3,8 @@
 #include "game/controls/controls.h"
 #include "game/level/lap_time_manager.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/level/base_item.h"
 #include "game/level/level_camera.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui.h"
 

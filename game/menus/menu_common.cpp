@@ -8,10 +8,10 @@
 #include "game/level/best_run.h"
 #include "game/level/lap_time_manager.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 

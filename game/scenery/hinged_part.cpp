@@ -7,7 +7,7 @@
 #include "game/controls/vehicle.h"
 #include "game/level/lap_time_manager.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 
 namespace game {
