@@ -144,7 +144,7 @@ def main():
         for p in sorted(set(problems), key=problems.index):
             print(p)
         if problems:
-            print(f"{len(problems)} include(s) against the layers; the order is LAYERS in tools/include_graph.py")
+            print(f"{len(problems)} problem(s) with the include layers; the order is LAYERS in tools/include_graph.py")
             return 1
         print("includes follow the layers, no cycle")
         return 0
