@@ -1,4 +1,4 @@
-// Shared set-up for the level and HUD tests: real data folder, real scene loader over
+// Shared set-up for the level, HUD and vehicle tests: real data folder, real scene loader over
 // the shipped level base, real physics, a real preferences file in a temp folder.
 #pragma once
 #include <unistd.h>
@@ -136,10 +136,15 @@ protected:
         for (int i = 0; i < n; ++i) app_->RunFrame(dt);
     }
 
-    hy::GameObject* Find(const std::string& name) { return app_->scene()->Find(name); }
+    /// An object by name, or a child by its path from a root object ("truck/Body").
+    hy::GameObject* Find(const std::string& path) {
+        const size_t slash = path.find('/');
+        hy::GameObject* o = app_->scene()->Find(path.substr(0, slash));
+        return o && slash != std::string::npos ? o->FindChild(path.substr(slash + 1)) : o;
+    }
     template <class T>
-    T* Get(const std::string& name) {
-        hy::GameObject* go = Find(name);
+    T* Get(const std::string& path) {
+        hy::GameObject* go = Find(path);
         return go ? go->GetComponent<T>() : nullptr;
     }
     LapTimeManagerScript& Ltm() { return *Get<LapTimeManagerScript>("LapTimeManager"); }
