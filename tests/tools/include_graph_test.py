@@ -1,9 +1,11 @@
 """The include-layer check (tools/include_graph.py) on small trees of its own."""
 import os
+import sys
 import tempfile
 import unittest
 
-import include_graph
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import include_graph  # noqa: E402
 
 
 def tree(files):

@@ -25,4 +25,11 @@ add_test(NAME include.layers
 add_test(NAME include.layers-check
          COMMAND ${Python3_EXECUTABLE} -m unittest -q include_graph_test
          WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
-set_tests_properties(include.layers-check PROPERTIES ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tools")
+
+# Every checked-in file a data generator writes (tools/datagen) is what it writes now; the
+# second test checks the check.
+add_test(NAME prefabs.generated
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/datagen --check)
+add_test(NAME prefabs.generated-check
+         COMMAND ${Python3_EXECUTABLE} -m unittest -q datagen_test
+         WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
