@@ -65,6 +65,10 @@ void LapTimeManagerScript::InitializeLevel() {
         touch->SetInputButtonsAndSetCamera(CurrentlyActiveAndInputEnabledCarScript->Id);
 }
 
+Vehicle* LapTimeManagerScript::ControlledVehicle() const { return CurrentlyActiveAndInputEnabledCarScript.Get(); }
+
+bool LapTimeManagerScript::HasItems() const { return !ListOfActiveItemScripts.empty(); }
+
 void LapTimeManagerScript::SetAllCarInputEnablesFalse() {
     for (const auto& car : ListOfActiveCarScripts)
         if (car) car->InputEnabled = false;

@@ -5,7 +5,7 @@
 
 #include "game/controls/controls.h"
 #include "game/controls/vehicle.h"
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "platform/app/app.h"
 #include "platform/core/time.h"
 #include "platform/render/render.h"
@@ -65,7 +65,7 @@ void CameraScript::Describe(hy::Fields& f) {
 }
 
 void CameraScript::OnCreate() {
-    if (hy::GameObject* go = hy::FindObject("LapTimeManager")) LapTimeManager = go->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* go = hy::FindObject("LapTimeManager")) LapTimeManager = go->GetComponent<LevelRegistry>();
 }
 
 void CameraScript::OnStart() {
@@ -125,7 +125,7 @@ void CameraScript::OnLateFrame() {
 
     float wanted = targetPos.y + DistanceY;
     const Vehicle* active =
-        LapTimeManager ? LapTimeManager->CurrentlyActiveAndInputEnabledCarScript.Get() : nullptr;
+        LapTimeManager ? LapTimeManager->ControlledVehicle() : nullptr;
     if (active) {
         const int world = LapTimeManager->WorldNumber, level = LapTimeManager->LevelNumber;
         if (active->Id == vehicle_id::kCraneWithHook ||

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class LevelRegistry;         // game/level/level_registry.h
 
 /// On the object "Main Camera" (with its hy::Camera).
 class CameraScript : public LevelCamera {
@@ -15,7 +15,7 @@ class CameraScript : public LevelCamera {
 public:
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// What the camera follows; none until set.
     hy::Ref<hy::GameObject> Target;
     /// Wanted orthographic size (half the visible height, world units).

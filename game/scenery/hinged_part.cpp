@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/controls/vehicle.h"
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "platform/app/app.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
@@ -38,7 +38,7 @@ void HingedPartScript::Describe(hy::Fields& f) {
 }
 
 void HingedPartScript::OnCreate() {
-    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LevelRegistry>();
 }
 
 void HingedPartScript::OnStart() {
@@ -99,8 +99,8 @@ void LevelBarrierScript::OnPhysicsStep() {
 
 bool LevelBarrierScript::WantsOpen() const {
     const Vehicle* car = OpenWhenLoaded.Get();
-    const LapTimeManagerScript* ltm = LapTimeManager.Get();
-    return car && ltm && !ltm->ListOfActiveItemScripts.empty() &&
+    const LevelRegistry* ltm = LapTimeManager.Get();
+    return car && ltm && ltm->HasItems() &&
            ltm->CheckIfAllItemsAreInsideThisCarsCheckingCollider(car->Id);
 }
 

@@ -16,7 +16,7 @@ class Rigidbody;
 namespace game {
 
 class Vehicle;               // game/controls/vehicle.h
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class LevelRegistry;         // game/level/level_registry.h
 
 /// Defaults of a hinged part, by class.
 struct HingedPartDefaults {
@@ -34,7 +34,7 @@ class HingedPartScript : public hy::Behaviour {
 public:
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// The turning part, with a kinematic Rigidbody whose origin is the hinge (scene data).
     hy::Ref<hy::GameObject> Part;
     /// Angles of the part when closed (blocking the way) and open, degrees

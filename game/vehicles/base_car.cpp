@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/controls/controls.h"
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -20,7 +20,7 @@ void BaseCarScript::Describe(hy::Fields& f) {
 
 void BaseCarScript::OnCreate() {
     if (hy::GameObject* ltm = hy::FindObject("LapTimeManager"))
-        LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+        LapTimeManager = ltm->GetComponent<LevelRegistry>();
     if (Car) {
         rb = Car->GetComponent<hy::Rigidbody>();
     } else {

@@ -22,7 +22,7 @@ class Rigidbody;
 
 namespace game {
 
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class LevelRegistry;         // game/level/level_registry.h
 class Controls;              // game/controls/controls.h
 
 /// A set of level numbers 1..15 as bits, for the per-level tables: Levels(4, 8).
@@ -83,7 +83,7 @@ public:
     // Fields, in declaration order (Id, Car, CameraTarget and the input and button
     // state are Vehicle's) ----------------------------------------------------------
     /// The level controller (the object "LapTimeManager"); found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// Marker (a child of Car) whose local position becomes the body's centre of mass.
     hy::Ref<hy::GameObject> CenterOfMass;
     /// Driven wheels, each with its own Rigidbody: 0 front, 1 rear (long truck: front,

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/controls/controls.h"
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "game/vehicles/crane_wire.h"
 #include "game/vehicles/part_vehicle.h"
 #include "platform/app/app.h"
@@ -146,7 +146,7 @@ void CraneScript_002Dold::Describe(hy::Fields& f) {
 
 void CraneScript_002Dold::OnCreate() {
     if (hy::GameObject* ltm = hy::FindObject("LapTimeManager"))
-        LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+        LapTimeManager = ltm->GetComponent<LevelRegistry>();
     if (hy::GameObject* tm = hy::FindObject("TouchManager")) TouchManager = tm->GetComponent<Controls>();
 }
 

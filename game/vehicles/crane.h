@@ -162,7 +162,7 @@ public:
     static constexpr float kLongest = 12.0f, kShortest = 0.5f, kStep = 0.06f;
 
     /// Found at creation ("LapTimeManager", "TouchManager").
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     hy::Ref<Controls> TouchManager;
     /// Winds only while set (scene data).
     bool InputEnabled = false;

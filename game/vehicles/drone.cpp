@@ -1,8 +1,8 @@
 #include "game/vehicles/drone.h"
 
 #include "game/controls/controls.h"
-#include "game/level/lap_time_manager.h"
 #include "game/level/level_camera.h"
+#include "game/level/level_registry.h"
 #include "game/vehicles/crane_wire.h"
 #include "game/vehicles/propel.h"
 #include "platform/core/fields.h"

@@ -2,7 +2,7 @@
 
 #include "game/controls/controls.h"
 #include "game/level/base_item.h"
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "game/vehicles/base_car.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -63,7 +63,7 @@ ExcavatorWithWreckingBallGrabFlippedScript::ExcavatorWithWreckingBallGrabFlipped
 void HookGrabBaseScript::OnCreate() {
     hy::Scene* scene = gameObject()->scene();
     if (hy::GameObject* ltm = scene->Find("LapTimeManager"))
-        LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+        LapTimeManager = ltm->GetComponent<LevelRegistry>();
     if (hy::GameObject* tm = scene->Find("TouchManager")) TouchManager = tm->GetComponent<Controls>();
 
     // The hook's own vehicle: the nearest ancestor with the vehicle's behaviour, so any

@@ -34,7 +34,7 @@ struct Collision;
 namespace game {
 
 class BaseCarScript;
-class LapTimeManagerScript;
+class LevelRegistry;
 class Controls;
 
 /// What a vehicle with a hook offers its hook grab.
@@ -93,7 +93,7 @@ public:
 
     /// The level controller and the touch manager; found at creation by the names
     /// "LapTimeManager" and "TouchManager".
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     hy::Ref<Controls> TouchManager;
     /// The vehicle whose hook this is; found at creation (see HookGrabTraits).
     hy::Ref<BaseCarScript> ParentScript;
