@@ -4,23 +4,20 @@ props' prefabs (data/prefabs/World5*.json) and the scene World5Base that every w
 includes (the level base under a hot pale sky, white-yellow at the horizon, with mesas and buttes
 far off in the heat haze and the quarry's cut sandstone steps behind the level).
 
-Edit this script and run it, do not edit the output:  python3 game/scenery/make_world5_look.py
-The drawing helpers come from game/vehicles/make_vehicle_data.py.
+Edit this script and run it, do not edit the output:  python3 tools/datagen make_world5_look
+The drawing helpers come from common.py.
 
 A world-5 level includes "World5Base" instead of "level-base", stands on a World5Ground (the
 Ground prefab in layered orange-red sandstone under a pale sand top), and dresses its site with
 World5Shrub, World5Blocks, World5Strata (the layers of a cut face), World5Office (the site office
 on stilts), World5WaterTank and World5Conveyor (the conveyor tower).
 """
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
-import make_vehicle_data as V  # noqa: E402
-from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
-import make_scenery_data as S  # noqa: E402
-from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
+import make_scenery_data as S
+import make_vehicle_data as V
+from common import box, circle, ellipse, poly, line, sprite, mix, prop, write_look
+from common import base_scene as base_scene_of
 
 
 # Palette: noon in a sandstone quarry in a dry land ----------------------------------------------
@@ -305,7 +302,7 @@ def base_scene():
     return base_scene_of(
         "World 5, the desert quarry: the level base under a hot pale sky, with mesas and buttes "
         "far off in the heat haze and the quarry's cut sandstone steps behind the site. "
-        "Written by game/scenery/make_world5_look.py.",
+        "Written by tools/datagen/make_world5_look.py.",
         SKY_TOP, SKY_HORIZON, "world5-land-far", "world5-sky", "world5-quarry-face")
 
 
