@@ -278,8 +278,17 @@ def block_kerb():
     return sprite("world5-block-kerb", s)
 
 
+def bay_sign():
+    """5-4: the sign over the tipper's loading bay, a yellow board with a black arrow pointing
+    down, on a steel post 3 m high; origin at the post's foot."""
+    return sprite("world5-bay-sign", [
+        line([(0, 0), (0, 2.3)], STEEL_DARK, 0.12),
+        box(0, 2.75, 1.1, 0.9, "#e0b23a", outline="#3e4142", width=0.06, radius=0.06),
+        poly([(-0.08, 3.05), (0.08, 3.05), (0.08, 2.75), (0.25, 2.75), (0, 2.45), (-0.25, 2.75), (-0.08, 2.75)], "#2b2d2e")])
+
+
 def landmarks():
-    return [bin_chute(), bin_gate(), steel_trestle(), block_kerb()] + marked_stones()
+    return [bin_chute(), bin_gate(), steel_trestle(), block_kerb(), bay_sign()] + marked_stones()
 
 
 # Prefabs and the base scene ---------------------------------------------------------------------
