@@ -273,6 +273,13 @@ def pen_stage():
     return sprite("world2-pen-stage", [box(0, -0.06, 0.94, 0.12, "#7a5a3a", outline="#4e3822", width=0.03)])
 
 
+def bed_divider():
+    """2-4: a timber divider fixed to the van's bed, 0.25 m wide at its foot and 0.3 m high;
+    origin at its foot, middle."""
+    return sprite("world2-bed-divider", [poly([(-0.125, 0), (0.125, 0), (0, 0.3)], "#8a6440",
+                                              outline="#4e3822", width=0.03)])
+
+
 def gantry_deck():
     """2-3: the loading gantry over the road, a steel deck 12 m long whose top is at the
     object's origin, on legs that stand behind the road; drawn from x = -6 to 6."""
@@ -339,7 +346,7 @@ def storage_deck():
 
 
 def landmarks():
-    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), pile(), pen_stage(), gantry_deck(), pier_barrier(), warehouse(), barge(), storage_deck()]
+    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), pile(), pen_stage(), bed_divider(), gantry_deck(), pier_barrier(), warehouse(), barge(), storage_deck()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
