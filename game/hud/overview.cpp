@@ -1,4 +1,4 @@
-#include "game/scenery/overview.h"
+#include "game/hud/overview.h"
 
 #include <algorithm>
 #include <cmath>
