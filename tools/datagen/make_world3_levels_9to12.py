@@ -4,15 +4,11 @@ the washed-out culvert and its road-closed board (3-9) the powder magazine cut i
 rock (3-11) and the stone crusher on the upper bench (3-12). The world's own look (sky, rock,
 props) is written by make_world3_look.py.
 
-Edit this script and run it, do not edit the output:  python3 game/scenery/make_world3_levels_9to12.py
+Edit this script and run it, do not edit the output:  python3 tools/datagen make_world3_levels_9to12
 """
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
-import make_vehicle_data as V  # noqa: E402
-from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
-from world_look import mix  # noqa: E402
+from common import box, circle, ellipse, poly, line, sprite, mix, write_json, DATA
 
 CONCRETE, CONCRETE_EDGE = "#b9b5aa", "#7b776d"
 WATER, WATER_LIGHT = "#5b8fb8", "#a9cde6"
@@ -84,7 +80,7 @@ def crusher():
 
 def main():
     sprites = [washout(), magazine(), crusher()]
-    V.write_json(os.path.join(V.DATA, "sprites", "world3-levels-9to12.json"), {"sprites": sprites})
+    write_json(os.path.join(DATA, "sprites", "world3-levels-9to12.json"), {"sprites": sprites})
 
 
 if __name__ == "__main__":
