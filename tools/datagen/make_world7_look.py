@@ -254,20 +254,28 @@ def shed():
 
 # The landmarks of levels 7-1 to 7-6 ---------------------------------------------------------------
 def pond_ice():
-    """7-1: the ice of the frozen pond sunk below the site, 4.5 m across its floor (origin at the
-    middle of the floor), with frozen reeds standing out of it at both banks."""
-    s = [poly([(-2.25, 0.02), (-2.25, -0.3), (2.25, -0.3), (2.25, 0.02)], ICE, fillBottom=ICE_DARK),
-         line([(-2.2, 0.0), (2.2, 0.0)], ICE_GLINT, 0.06),
-         line([(-1.6, -0.12), (-0.6, -0.18), (0.1, -0.1)], ICE_GLINT, 0.03),
-         line([(0.7, -0.2), (1.7, -0.15)], ICE_DARK, 0.03)]
-    for x0, lean in ((-2.2, -0.1), (-2.0, 0.05), (-1.8, -0.04), (1.9, 0.08), (2.15, -0.05)):
+    """7-1: the ice of the frozen pond at the end of the site, 3.5 m across its floor (origin at
+    the middle of the floor), with frozen reeds standing out of it at both banks."""
+    s = [poly([(-2.0, 0.02), (-1.75, -0.3), (1.75, -0.3), (2.0, 0.02)], ICE, fillBottom=ICE_DARK),
+         line([(-1.95, 0.0), (1.95, 0.0)], ICE_GLINT, 0.06),
+         line([(-1.4, -0.12), (-0.5, -0.18), (0.1, -0.1)], ICE_GLINT, 0.03),
+         line([(0.6, -0.2), (1.4, -0.15)], ICE_DARK, 0.03)]
+    for x0, lean in ((-1.9, -0.1), (-1.7, 0.05), (-1.5, -0.04), (1.6, 0.08), (1.85, -0.05)):
         s.append(line([(x0, 0), (x0 + lean, 0.8 + abs(lean) * 3)], "#8a7a5c", 0.04))
         s.append(ellipse(x0 + lean, 0.75 + abs(lean) * 3, 0.05, 0.14, "#6b5a3e"))
     return sprite("world7-pond-ice", s)
 
 
+def chock():
+    """7-1: a frozen log lying across the road as a wheel stop, 0.26 m thick, snow on its top;
+    origin at its foot."""
+    return sprite("world7-chock", [circle(0, 0.13, 0.13, V.BARK, outline=V.BARK_DARK, width=0.04),
+                                   circle(0, 0.13, 0.09, V.LOG_END), circle(0, 0.13, 0.035, V.LOG_RING),
+                                   ellipse(0, 0.25, 0.12, 0.04, SNOW)])
+
+
 def landmarks():
-    return [pond_ice()]
+    return [pond_ice(), chock()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------------
