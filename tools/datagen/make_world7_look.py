@@ -274,8 +274,29 @@ def chock():
                                    ellipse(0, 0.25, 0.12, 0.04, SNOW)])
 
 
+def ice_cliff():
+    """7-2: the ice on the face of the cliff under the quarry shelf (origin: the shelf's corner;
+    the face falls 10 m to the road, 0.9 m out over its upper 4 m and 0.6 m more below): frozen
+    meltwater streaks down the rock and a fringe of icicles under the snow lip."""
+    def face_x(t):  # the face at depth t (0 at the top, 1 at the road)
+        return -0.9 * t / 0.4 if t < 0.4 else -0.9 - 0.6 * (t - 0.4) / 0.6
+
+    s = []
+    rng = random.Random(72)
+    for k in range(6):  # the streaks, a little inside the face
+        t0, t1, d = rng.uniform(0.02, 0.2), rng.uniform(0.5, 0.97), 0.12 + 0.22 * k
+        pts = [(face_x(t) + d, -10 * t) for t in (t0, (t0 + t1) / 2, t1)]
+        s.append(line(pts, mix(ICE, "#ffffff", 0.25) + "b0", rng.uniform(0.1, 0.22)))
+    s.append(poly([(-0.45, 0.0), (1.6, 0.02), (1.6, 0.22), (0.2, 0.2), (-0.5, 0.08)], SNOW))  # the snow lip
+    for k in range(6):  # icicles hanging from the lip, against the face
+        x = -0.4 + 0.13 * k
+        length = rng.uniform(0.4, 1.0) if k % 3 else rng.uniform(0.9, 1.4)
+        s.append(poly([(x - 0.06, 0.02), (x + 0.06, 0.02), (x - 0.01, 0.02 - length)], "#e3f1fbdd"))
+    return sprite("world7-ice-cliff", s)
+
+
 def landmarks():
-    return [pond_ice(), chock()]
+    return [pond_ice(), chock(), ice_cliff()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------------
