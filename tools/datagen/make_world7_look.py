@@ -295,8 +295,57 @@ def ice_cliff():
     return sprite("world7-ice-cliff", s)
 
 
+def ice_block():
+    """7-3: a lump of pond ice, 0.9 m across (origin at its middle), clear blue with a frosted
+    rim and a crack."""
+    return sprite("world7-ice-block", [
+        circle(0, 0, 0.45, ICE, outline=ICE_DARK, width=0.03),
+        ellipse(-0.08, 0.2, 0.26, 0.1, ICE_GLINT),
+        line([(-0.25, -0.15), (-0.05, 0.0), (0.05, -0.1), (0.22, 0.12)], ICE_GLINT, 0.025)])
+
+
+def ice_house_chute():
+    """7-3: the plank chute of the crate store, 6 m long along its floor (origin at its middle,
+    the floor's top at 0), with a stop board at its upper end and snow along its rim."""
+    s = [box(0, -0.15, 6.0, 0.3, CABIN_ROOF, outline="#2a2e33", width=0.05),
+         box(0, 0.25, 6.0, 0.5, SHED + "b0", outline=SHED_DARK, width=0.04),
+         box(-2.9, 0.6, 0.2, 1.5, SHED_DARK),
+         box(0, 0.52, 6.0, 0.08, SNOW)]
+    for k in range(7):
+        x = -2.7 + 0.9 * k
+        s.append(line([(x, -0.28), (x, 0.5)], SHED_DARK, 0.05))
+    return sprite("world7-store-chute", s)
+
+
+def store_gate():
+    """7-3: the plank gate across the store's chute, 1.1 m long from its hinge (the origin)."""
+    return sprite("world7-store-gate", [box(0.55, 0, 1.1, 0.16, SHED, outline=SHED_DARK, width=0.03),
+                                        circle(0, 0, 0.07, STEEL_DARK)])
+
+
+def ice_house_kerb():
+    """7-3: the timber sill at the ice house's edge, 0.3 m wide and 0.6 m high (origin at its
+    foot), snow on its top."""
+    return sprite("world7-ice-house-kerb", [box(0, 0.3, 0.3, 0.6, SHED, outline=SHED_DARK, width=0.03),
+                                            line([(-0.15, 0.3), (0.15, 0.3)], SHED_DARK, 0.03),
+                                            ellipse(0, 0.6, 0.17, 0.05, SNOW)])
+
+
+def store_trestle():
+    """7-3: the timber trestle that carries the store's chute out from the bench (origin at its
+    foot on the bench's edge): two posts up to the chute's floor and a strut out to its middle."""
+    s = [line([(-0.3, 0), (-0.3, 2.45)], SHED_DARK, 0.14),
+         line([(0.15, 0), (0.15, 2.25)], SHED_DARK, 0.14),
+         line([(-0.3, 0.8), (0.15, 1.6)], SHED, 0.07),
+         line([(-0.3, 1.6), (0.15, 0.8)], SHED, 0.07),
+         line([(0.2, 0.05), (2.4, 1.25)], SHED_DARK, 0.12),
+         ellipse(-0.08, 0.02, 0.4, 0.06, SNOW_SHADE)]
+    return sprite("world7-store-trestle", s)
+
+
 def landmarks():
-    return [pond_ice(), chock(), ice_cliff()]
+    return [pond_ice(), chock(), ice_cliff(), ice_block(), ice_house_chute(), store_gate(), ice_house_kerb(),
+            store_trestle()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------------
