@@ -77,6 +77,19 @@ void FreshStart() {
     hy::Prefs::Open(PrefsPath());
 }
 
+/// A window, tried a few times: on a busy machine the display server now and then
+/// refuses a window opened right after one was closed.
+std::unique_ptr<hy::Backend> OpenWindow(benchmark::State& st) {
+    std::string error;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        hy::WindowOptions options;
+        if (auto backend = hy::CreateSdlBackend(options, error)) return backend;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    st.SkipWithError(("no window: " + error).c_str());
+    return nullptr;
+}
+
 /// Plays a shipped replay headless to its goal from fresh preferences, so that the level
 /// has a best run (and its ghost) for the next start.
 bool KeepBestRun(const harness::ShippedReplay& r, benchmark::State& st) {
@@ -132,6 +145,8 @@ void PhysicsSteps(benchmark::State& st, const std::string& scene, bool awake) {
         auto app = StartLevel(scene, st);
         if (!app) return;
         hy::PhysicsWorld& layer = app->scene()->physics();
+        // Changes queued by the first frame go into the world first, so both start alike.
+        layer.ApplyPending();
         count = {};
         std::unique_ptr<b2World> copy = hy::bench::CloneWorld(layer.world(), count);
         if (awake) {
@@ -218,6 +233,17 @@ ChildRun RunProgram(const std::vector<std::string>& args, const std::string& std
     return out;
 }
 
+/// A window run of the program, tried again when it found no display (see OpenWindow).
+ChildRun RunWindowed(const std::vector<std::string>& args) {
+    ChildRun r;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        r = RunProgram(args);
+        if (r.exitCode != 2) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return r;
+}
+
 std::vector<std::string> ProgramArgs(std::vector<std::string> extra) {
     extra.insert(extra.end(), {"--data", kData, "--prefs", (gScratch / "program-prefs.json").string()});
     return extra;
@@ -298,12 +324,8 @@ void Frames(benchmark::State& st, const std::string& scene, const harness::Shipp
     int w = 0, h = 0;
     for (auto _ : st) {
         std::string error;
-        hy::WindowOptions options;
-        auto sdl = hy::CreateSdlBackend(options, error);
-        if (!sdl) {
-            st.SkipWithError(("no window: " + error).c_str());
-            return;
-        }
+        auto sdl = OpenWindow(st);
+        if (!sdl) return;
         FreshStart();
         auto backend = std::make_unique<TimedBackend>(std::move(sdl), r ? kDrawEvery : 1);
         TimedBackend* timed = backend.get();
@@ -336,12 +358,8 @@ void Frames(benchmark::State& st, const std::string& scene, const harness::Shipp
 /// player's vehicles.
 void FrameGhost(benchmark::State& st, const std::string& scene, const harness::ShippedReplay* ghostOf) {
     std::string error;
-    hy::WindowOptions options;
-    auto backend = hy::CreateSdlBackend(options, error);
-    if (!backend) {
-        st.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
+    auto backend = OpenWindow(st);
+    if (!backend) return;
     FreshStart();
     if (!KeepBestRun(*ghostOf, st)) return;
     hy::App app;
@@ -368,7 +386,7 @@ void MenuStart(benchmark::State& st) {
         fs::remove(gScratch / "program-prefs.json");
         std::vector<std::string> args = {"--frames", "1"};
         if (!gHaveDisplay) args.push_back("--headless");
-        const ChildRun r = RunProgram(ProgramArgs(args));
+        const ChildRun r = gHaveDisplay ? RunWindowed(ProgramArgs(args)) : RunProgram(ProgramArgs(args));
         if (r.exitCode != 0) {
             st.SkipWithError(("the program exited " + std::to_string(r.exitCode)).c_str());
             return;
@@ -391,7 +409,7 @@ void WindowBaseline(benchmark::State& st) {
     ChildRun window, headless;
     for (auto _ : st) {
         fs::remove(gScratch / "program-prefs.json");
-        window = RunProgram(ProgramArgs({"--scene", "Empty", "--frames", kMemoryFrames}));
+        window = RunWindowed(ProgramArgs({"--scene", "Empty", "--frames", kMemoryFrames}));
         headless = RunProgram(ProgramArgs({"--headless", "--scene", "Empty", "--frames", kMemoryFrames}));
     }
     st.counters["windowAnonMB"] = static_cast<double>(window.peakAnonKb) / 1024.0;
@@ -406,8 +424,8 @@ void LevelMemory(benchmark::State& st, const std::string& scene, const std::stri
     ChildRun window;
     for (auto _ : st) {
         fs::remove(gScratch / "program-prefs.json");
-        if (replay.empty()) window = RunProgram(ProgramArgs({"--scene", scene, "--frames", kMemoryFrames}));
-        else window = RunProgram(ProgramArgs({"--replay", replay, "--frames", kMemoryFrames}));
+        if (replay.empty()) window = RunWindowed(ProgramArgs({"--scene", scene, "--frames", kMemoryFrames}));
+        else window = RunWindowed(ProgramArgs({"--replay", replay, "--frames", kMemoryFrames}));
     }
     st.counters["windowMaxRssMB"] = static_cast<double>(window.peakKb) / 1024.0;
     st.counters["windowAnonMB"] = static_cast<double>(window.peakAnonKb) / 1024.0;
