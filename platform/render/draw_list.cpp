@@ -353,6 +353,7 @@ void DrawList::Clear() {
     indices.clear();
     commands.clear();
     cached.clear();
+    uiFirstCommand = 0;
     // Shapes of old window sizes are let go now and then (the few live ones come back).
     if (shapes_.size() > 512) shapes_.clear();
 }
@@ -551,6 +552,7 @@ void BuildFrame(Scene& scene, int w, int h, DrawList& out) {
         t.shadow = true;
         out.AddText(std::move(t));
     }
+    out.uiFirstCommand = out.commands.size();
     if (TheOverlay().hideUi) return;
     ui::ForEachVisible(scene, [&](GameObject& obj, Canvas& canvas) {
         for (const auto& comp : obj.components()) {

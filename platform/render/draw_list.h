@@ -74,6 +74,9 @@ public:
     /// Sprites and the UI's rounded boxes are recorded as cached meshes (a back end
     /// that draws textures sets this); otherwise everything is triangles.
     bool cacheShapes = false;
+    /// The first command of the canvases (the HUD and the menus); the world's and the
+    /// sky's come before it. commands.size() when nothing is drawn over the world.
+    size_t uiFirstCommand = 0;
 
     void Clear();
     /// Appends a cached mesh (with cacheShapes), else its triangles.

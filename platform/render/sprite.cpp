@@ -226,7 +226,8 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
         for (size_t i = 0; i < shapes->size(); ++i) AddShape(mesh, (*shapes)[i], Index(Join(path, "shapes"), i), ppu);
     };
     // The coarsest level checks the shapes now (a shape's problems do not depend on the
-    // scale) and is kept; the finer ones are built when first drawn.
+    // scale) and is let go: every level is built when first drawn, so a run without a
+    // window keeps no meshes.
     gfx::Mesh coarsest;
     sprite->build(coarsest, Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1));
     if (coarsest.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
@@ -244,7 +245,6 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
         size = hi - lo;
     }
     if (size.x <= 0.0f || size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
-    sprite->Keep(Sprite::kCoarserLevels, std::move(coarsest));
     return sprite;
 }
 
