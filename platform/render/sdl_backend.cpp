@@ -47,6 +47,12 @@ struct ShapeTexture {
     float left = 0.0f, top = 0.0f, unitsPerTexel = 1.0f;
     bool flip = false;  // texel rows run down the mesh's y (its units point up)
     int64_t lastUsed = 0;
+    /// A large shape with much clear space: the texel rectangles (from its corner) that
+    /// hold something, drawn in place of the whole; empty to draw the whole.
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Rect> parts;
 };
 
 /// A page of small cached meshes, packed in shelves, so that a run of them draws as one
@@ -71,10 +77,12 @@ struct PixelBox {
     }
 };
 
+constexpr int kShapeTile = 32;         // large shapes are drawn only in the tiles their triangles touch
 constexpr int kUiTile = 32;            // the canvases' layer is drawn in tiles of this many pixels
 constexpr int kUiRestlessFrames = 8;   // canvases changed on more frames than this in a row: drawn directly
-constexpr int kAtlasSize = 2048;
-constexpr int kAtlasPages = 3;
+// Pages of 1024 x 1024 (4 MB): memory grows with what a scene shows, a page at a time.
+constexpr int kAtlasSize = 1024;
+constexpr int kAtlasPages = 12;
 constexpr int kAtlasMaxShape = 384;    // larger meshes get a texture of their own
 constexpr int kAtlasMaxText = 1024;    // lines of text up to this wide go on a page too
 constexpr int kMaxShapeTexture = 2048;  // larger still: triangles each frame
@@ -104,6 +112,75 @@ bool ValidPackageId(const std::string& id) {
     for (char c : id)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_')) return false;
     return true;
+}
+
+// Whether triangle abc touches the rectangle [x0, x1] x [y0, y1] (separating axes: the
+// rectangle's, whose test is the caller's, and the triangle's edges).
+bool TriangleTouchesRect(const float (&p)[3][2], float x0, float y0, float x1, float y1) {
+    const float area = (p[1][0] - p[0][0]) * (p[2][1] - p[0][1]) - (p[1][1] - p[0][1]) * (p[2][0] - p[0][0]);
+    if (std::fabs(area) < 1e-6f) return true;  // a sliver: keep what its box touches
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    const float corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int e = 0; e < 3; ++e) {
+        const float* a = p[e];
+        const float* b = p[(e + 1) % 3];
+        bool inside = false;
+        for (const auto& c : corners)
+            inside = inside || sign * ((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])) >= 0.0f;
+        if (!inside) return false;
+    }
+    return true;
+}
+
+// The parts of a w x h texel shape that its triangles touch (texels from (ox, oy)), as
+// runs of tiles a row; empty when they would save little.
+std::vector<ShapeTexture::Rect> CoveredParts(const gfx::DrawList& tris, float ox, float oy, int w, int h) {
+    const int tw = (w + kShapeTile - 1) / kShapeTile, th = (h + kShapeTile - 1) / kShapeTile;
+    if (tw * th <= 4) return {};
+    std::vector<uint8_t> mark(static_cast<size_t>(tw) * static_cast<size_t>(th), 0);
+    const float grow = 1.5f;  // filtering reaches a texel beyond the triangles
+    for (size_t i = 0; i + 2 < tris.indices.size(); i += 3) {
+        float p[3][2];
+        bool visible = false;
+        float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+        for (int k = 0; k < 3; ++k) {
+            const gfx::ScreenVertex& v = tris.vertices[static_cast<size_t>(tris.indices[i + static_cast<size_t>(k)])];
+            p[k][0] = v.x - ox;
+            p[k][1] = v.y - oy;
+            visible = visible || v.a > 0;
+            lx = std::min(lx, p[k][0]), ly = std::min(ly, p[k][1]), hx = std::max(hx, p[k][0]), hy = std::max(hy, p[k][1]);
+        }
+        if (!visible) continue;
+        const int c0 = std::clamp(static_cast<int>(std::floor((lx - grow) / kShapeTile)), 0, tw - 1);
+        const int c1 = std::clamp(static_cast<int>(std::floor((hx + grow) / kShapeTile)), 0, tw - 1);
+        const int r0 = std::clamp(static_cast<int>(std::floor((ly - grow) / kShapeTile)), 0, th - 1);
+        const int r1 = std::clamp(static_cast<int>(std::floor((hy + grow) / kShapeTile)), 0, th - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                uint8_t& m = mark[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)];
+                const float x0 = static_cast<float>(c * kShapeTile), y0 = static_cast<float>(r * kShapeTile);
+                if (!m) m = TriangleTouchesRect(p, x0 - grow, y0 - grow, x0 + kShapeTile + grow, y0 + kShapeTile + grow);
+            }
+    }
+    std::vector<ShapeTexture::Rect> parts;
+    double covered = 0.0;
+    for (int r = 0; r < th; ++r)
+        for (int c = 0; c < tw;) {
+            if (!mark[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)]) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < tw && mark[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)]) ++c;
+            const ShapeTexture::Rect part{static_cast<float>(start * kShapeTile), static_cast<float>(r * kShapeTile),
+                                          static_cast<float>(std::min(w, c * kShapeTile)),
+                                          static_cast<float>(std::min(h, (r + 1) * kShapeTile))};
+            covered += static_cast<double>(part.x1 - part.x0) * static_cast<double>(part.y1 - part.y0);
+            parts.push_back(part);
+        }
+    // Nine tenths or more: the whole quad is as cheap, in one piece.
+    if (covered >= 0.9 * static_cast<double>(w) * static_cast<double>(h)) parts.clear();
+    return parts;
 }
 
 class SdlBackend : public Backend {
@@ -671,6 +748,7 @@ private:
                                    static_cast<float>(y) + (flip ? st.top * c.scale : -st.top * c.scale)};
         scratch_.Clear();
         scratch_.AddMesh(*c.mesh, toTexels, {1, 1, 1, 1}, c.fringePx);
+        st.parts = CoveredParts(scratch_, static_cast<float>(x), static_cast<float>(y), w, h);
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         SDL_SetRenderTarget(renderer_, st.texture);
         // Blending onto transparent black leaves premultiplied colours in the texture.
@@ -694,21 +772,27 @@ private:
                 for (const gfx::ScreenVertex& v : scratch_.vertices) box->Add(v.x, v.y);
             return;
         }
-        // The rectangle's corners in mesh units, mapped to the screen by the mesh's own xf.
-        const float uw = static_cast<float>(st.w) * st.unitsPerTexel;
-        const float uh = static_cast<float>(st.h) * st.unitsPerTexel * (st.flip ? -1.0f : 1.0f);
-        const Vec2 corners[4] = {{st.left, st.top}, {st.left + uw, st.top}, {st.left + uw, st.top + uh},
-                                 {st.left, st.top + uh}};
-        const SDL_FPoint uv[4] = {{st.u0, st.v0}, {st.u1, st.v0}, {st.u1, st.v1}, {st.u0, st.v1}};
+        // The rectangle's corners (or its parts') in mesh units, mapped to the screen by
+        // the mesh's own xf.
+        const float upt = st.unitsPerTexel, vpt = st.unitsPerTexel * (st.flip ? -1.0f : 1.0f);
+        const float fw = static_cast<float>(st.w), fh = static_cast<float>(st.h);
         const SDL_Color tint = PremultipliedTint(c.tint);
-        SDL_Vertex quad[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 p = c.xf.Apply(corners[i]);
-            quad[i] = {{p.x, p.y}, tint, uv[i]};
-            if (box) box->Add(p.x, p.y);
-        }
-        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, st.texture, quad, 4, kQuad, 6);
+        partVerts_.clear();
+        partIndices_.clear();
+        auto addPart = [&](const ShapeTexture::Rect& r) {
+            const float xs[4] = {r.x0, r.x1, r.x1, r.x0}, ys[4] = {r.y0, r.y0, r.y1, r.y1};
+            const int base = static_cast<int>(partVerts_.size());
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 p = c.xf.Apply({st.left + xs[i] * upt, st.top + ys[i] * vpt});
+                partVerts_.push_back({{p.x, p.y}, tint, {st.u0 + (st.u1 - st.u0) * xs[i] / fw, st.v0 + (st.v1 - st.v0) * ys[i] / fh}});
+                if (box) box->Add(p.x, p.y);
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) partIndices_.push_back(base + k);
+        };
+        if (st.parts.empty()) addPart({0.0f, 0.0f, fw, fh});
+        for (const ShapeTexture::Rect& r : st.parts) addPart(r);
+        SDL_RenderGeometry(renderer_, st.texture, partVerts_.data(), static_cast<int>(partVerts_.size()), partIndices_.data(),
+                           static_cast<int>(partIndices_.size()));
     }
 
     // Large shapes unused for a while give their textures back; small ones stay on their
@@ -754,6 +838,8 @@ private:
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_BLEND;
     gfx::DrawList scratch_;  // a cached mesh's triangles, when one is drawn into its texture
     std::vector<SDL_Vertex> scratchVerts_;
+    std::vector<SDL_Vertex> partVerts_;  // a cached shape's quads
+    std::vector<int> partIndices_;
     // The canvases' layer (see DrawUiLayer).
     SDL_Texture* uiLayer_ = nullptr;
     int uiLayerW_ = 0, uiLayerH_ = 0;
