@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test test-sanitize bench soak fuzz install package refly jitter lint overview clean
+.PHONY: all deps configure build run test test-sanitize bench soak fuzz install package refly jitter lint overview prefabs clean
 
 all: build
 
@@ -38,6 +38,11 @@ test: build
 # the old replay plays now, how the new flight went and whether its replay changed.
 refly: build
 	./$(BUILD)/tools/pilot --refly --pilots tools/pilots --replays data/replays -j $(JOBS)
+
+# Writes every generated prefab, sprite sheet and test scene under data/ again from its
+# generator in tools/datagen (what prefabs.generated checks in make test).
+prefabs:
+	python3 tools/datagen
 
 # The level linter over every shipped level (what lint.levels runs in make test).
 lint: build

@@ -1,13 +1,7 @@
 #pragma once
 
 namespace game {
-/// Registers every behaviour of the game with the component registry.
+/// Registers every behaviour of the game with the component registry (each subsystem's
+/// own in game/<subsystem>/register_<subsystem>.cpp).
 void RegisterGameComponents();
-// One per subsystem, each in game/<subsystem>/register_<subsystem>.cpp.
-void RegisterLevelComponents();
-void RegisterVehiclesComponents();
-void RegisterHudComponents();
-void RegisterSceneryComponents();
-void RegisterMenusComponents();
-void RegisterConsentComponents();
 }  // namespace game

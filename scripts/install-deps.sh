@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

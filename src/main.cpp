@@ -1,7 +1,7 @@
 // The haulyard executable: parses the command line and runs the game.
-#include "platform/app/runner.h"
+#include "game/hud/overview.h"
 #include "game/register.h"
-#include "game/scenery/overview.h"
+#include "platform/app/runner.h"
 
 int main(int argc, char** argv) {
     game::RegisterGameComponents();

@@ -12,8 +12,8 @@
 #include "game/level/base_item.h"
 #include "game/level/goal.h"
 #include "game/level/lap_time_manager.h"
-#include "game/level/level_tables.h"
 #include "game/level/outline.h"
+#include "game/level_tables.h"
 #include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
 #include "platform/app/replay.h"
@@ -209,7 +209,7 @@ private:
             return;
         }
         const game::GoalScript& g = *goals[0];
-        auto registered = [&](game::BaseCarScript* car) {
+        auto registered = [&](game::Vehicle* car) {
             if (!car) return false;
             for (const auto& o : ltm.ListOfActiveCarGameObjects)
                 if (o.Get() == car->gameObject()) return true;
@@ -220,8 +220,8 @@ private:
         if (options_.manifest)
             if (auto it = options_.manifest->goalVehicles.find(name_); it != options_.manifest->goalVehicles.end())
                 vehicles = it->second;
-        std::vector<std::pair<const char*, game::BaseCarScript*>> need;
-        const std::pair<const char*, game::BaseCarScript*> numbered[] = {
+        std::vector<std::pair<const char*, game::Vehicle*>> need;
+        const std::pair<const char*, game::Vehicle*> numbered[] = {
             {"scriptForGoalTriggerGO1", g.scriptForGoalTriggerGO1.Get()},
             {"scriptForGoalTriggerGO2", g.scriptForGoalTriggerGO2.Get()},
             {"scriptForGoalTriggerGO3", g.scriptForGoalTriggerGO3.Get()}};

@@ -10,8 +10,8 @@
 #include "game/level/lap_time_manager.h"
 #include "game/vehicles/base_car.h"
 #include "game/vehicles/crane.h"
-#include "platform/app/time.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "tools/tool_common.h"
@@ -303,11 +303,10 @@ private:
         auto* car = vehicle.GetComponent<game::BaseCarScript>();
         if (!car) return "'" + vehicle.name() + "' is no vehicle";
         if (car->InputEnabled) return "";
-        const game::TouchManagerScript* touch = car->TouchManager();
-        if (!touch || car->Id < 0 || car->Id >= static_cast<int32_t>(touch->ListOfCarBtns.size()) ||
-            !touch->ListOfCarBtns[static_cast<size_t>(car->Id)])
-            return "'" + vehicle.name() + "' has no car button";
-        PressButton(touch->ListOfCarBtns[static_cast<size_t>(car->Id)]->gameObject()->name(), kDefaultPressFrames);
+        const game::Controls* touch = car->TouchManager();
+        const hy::GameObject* button = touch ? touch->CarButton(car->Id) : nullptr;
+        if (!button) return "'" + vehicle.name() + "' has no car button";
+        PressButton(button->name(), kDefaultPressFrames);
         Frames(5);
         return car->InputEnabled ? "" : "'" + vehicle.name() + "' did not take the controls";
     }

@@ -8,9 +8,6 @@
 namespace game {
 namespace {
 
-// Counters only ever grow; wrap instead of overflowing in a very long run.
-void Advance(int32_t& counter) { counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u); }
-
 // Becomes the class's single instance and survives scene loads, or, when an instance
 // already lives, destroys this later copy. Returns whether `self` is the instance.
 template <class T>
@@ -35,29 +32,11 @@ void SetImageActive(const hy::Ref<hy::GameObject>& image, bool active) {
     if (image) image->SetActive(active);
 }
 
-// One interstitial decision: the flag says whether one would be shown in this loop.
-void DecideInterstitial(bool& shownInThisLoop, int32_t& counter, int32_t frequency) {
-    shownInThisLoop = IsDue(counter, frequency);
-    Advance(counter);
-}
-
-// The rating half shared by InterstitialAndRating and RatingScreen: what differs
-// between the two is only whose counters and image these are.
-struct RatingCounters {
-    int32_t& counter1;
-    int32_t& counter2;
-    int32_t frequency1;
-    int32_t frequency2;
-};
-void RatingHalf(int id, RatingCounters c, const hy::Ref<hy::GameObject>& image) {
-    if (id == 2) {
-        if (IsDue(c.counter2, c.frequency2) && !Interstitial::InterstitialShownInThisLoop2)
-            SetImageActive(image, true);
-        Advance(c.counter2);
-    } else if (id == 1) {
-        if (IsDue(c.counter1, c.frequency1)) SetImageActive(image, true);
-        Advance(c.counter1);
-    }
+// The rating half on its own, of InterstitialAndRating and of RatingScreen: the prompt
+// waits while the older interstitial pacing would show one.
+template <class Pacing>
+void ShowRatingWhenDue(int id, const hy::Ref<hy::GameObject>& image) {
+    if (Pacing::RatingDue(id, Interstitial::InterstitialShownInThisLoop2)) SetImageActive(image, true);
 }
 
 // The "rate" button of either class: remembered for good, then the store page.
@@ -73,6 +52,12 @@ bool IsDue(int32_t counter, int32_t frequency) {
     if (frequency == -1) return true;
     if (frequency == 0) return false;
     return counter % frequency == 0;
+}
+
+bool TakeTurn(int32_t& counter, int32_t frequency) {
+    const bool due = IsDue(counter, frequency);
+    counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
+    return due;
 }
 
 // InterstitialAndRating -------------------------------------------------------------
@@ -94,33 +79,24 @@ void InterstitialAndRating::OnCreate() {
 
 void InterstitialAndRating::ShowInterstitialOrRatingScreen(int id) {
     if (!InstanceExists()) return;
-    if (id == 1) {
-        DecideInterstitial(InterstitialShownInThisLoop1, InterstitialCounter1, InterstitialPoppingFrequency1);
-    } else if (id == 2) {
-        DecideInterstitial(InterstitialShownInThisLoop2, InterstitialCounter2, InterstitialPoppingFrequency2);
-        if (PlayerHasPressedRateButton == 0) {
-            if (!InterstitialShownInThisLoop2 && IsDue(RateCounter2, RatePoppingFrequency2)) {
-                SetImageActive(Instance->RatingScreenImage, true);
-                RatingScreenIsVisible = true;
-            }
-            Advance(RateCounter2);
-        }
+    DecideInterstitial(id);
+    if (id == 2 && PlayerHasPressedRateButton == 0 && RatingDue(2, InterstitialShownInThisLoop2)) {
+        SetImageActive(Instance->RatingScreenImage, true);
+        RatingScreenIsVisible = true;
     }
 }
 
 void InterstitialAndRating::ShowInterstitial(int id) {
+    if (id == 1) TakeTurn(InterstitialCounter1, InterstitialPoppingFrequency1);
     if (id == 2) {
-        Advance(InterstitialCounter2);
-        if (InterstitialCounter2 > 12) InterstitialPoppingFrequency2 = 6;
-    } else if (id == 1) {
-        Advance(InterstitialCounter1);
+        TakeTurn(InterstitialCounter2, InterstitialPoppingFrequency2);
+        SlowDownAfterTwelve();
     }
 }
 
 void InterstitialAndRating::ShowRatingScreen(int id) {
     if (PlayerHasPressedRateButton != 0 || !InstanceExists()) return;
-    RatingHalf(id, {RateCounter1, RateCounter2, RatePoppingFrequency1, RatePoppingFrequency2},
-               Instance->RatingScreenImage);
+    ShowRatingWhenDue<InterstitialAndRating>(id, Instance->RatingScreenImage);
 }
 
 void InterstitialAndRating::HideRatingScreen() {
@@ -148,22 +124,9 @@ void InterstitialAndRating::BtnRatePressed() { RateTheGame(); }
 void InterstitialAndRating::ResetClassState() {
     Instance.Reset();
     IdBanner.clear();
-    IdInterstitial.clear();
-    InterstitialRequested = false;
-    InterstitialCounter1 = 1;
-    InterstitialCounter2 = 1;
-    InterstitialPoppingFrequency1 = 1;
-    InterstitialPoppingFrequency2 = 3;
-    InterstitialShownInThisLoop1 = false;
-    InterstitialShownInThisLoop2 = false;
     RatingScreenIsVisible = false;
-    RateAddress.clear();
-    AskToRate = true;
-    PlayerHasPressedRateButton = 0;
-    RateCounter1 = 1;
-    RateCounter2 = 1;
-    RatePoppingFrequency1 = 2;
-    RatePoppingFrequency2 = 8;
+    ResetInterstitialPacing();
+    ResetRatingPacing();
 }
 
 // Interstitial ----------------------------------------------------------------------
@@ -172,26 +135,15 @@ void Interstitial::OnCreate() { ClaimInstance(Instance, this); }
 
 void Interstitial::Show(int id) {
     if (!InstanceExists()) return;
-    if (id == 1) {
-        DecideInterstitial(InterstitialShownInThisLoop1, InterstitialCounter1, InterstitialPoppingFrequency1);
-    } else if (id == 2) {
-        DecideInterstitial(InterstitialShownInThisLoop2, InterstitialCounter2, InterstitialPoppingFrequency2);
-        if (InterstitialCounter2 > 12) InterstitialPoppingFrequency2 = 6;
-    }
+    DecideInterstitial(id);
+    if (id == 2) SlowDownAfterTwelve();
 }
 
 bool Interstitial::InstanceExists() { return static_cast<bool>(Instance); }
 
 void Interstitial::ResetClassState() {
     Instance.Reset();
-    IdInterstitial.clear();
-    InterstitialRequested = false;
-    InterstitialCounter1 = 0;
-    InterstitialCounter2 = 1;
-    InterstitialPoppingFrequency1 = 1;
-    InterstitialPoppingFrequency2 = 4;
-    InterstitialShownInThisLoop1 = false;
-    InterstitialShownInThisLoop2 = false;
+    ResetInterstitialPacing();
 }
 
 // RatingScreen ----------------------------------------------------------------------
@@ -215,8 +167,7 @@ void RatingScreen::OnCreate() {
 
 void RatingScreen::Show(int id) {
     if (PlayerHasPressedRateButton != 0 || !InstanceExists()) return;
-    RatingHalf(id, {RateCounter1, RateCounter2, RatePoppingFrequency1, RatePoppingFrequency2},
-               Instance->RatingScreenImage);
+    ShowRatingWhenDue<RatingScreen>(id, Instance->RatingScreenImage);
 }
 
 void RatingScreen::Hide() {
@@ -234,13 +185,7 @@ void RatingScreen::BtnRatePressed() {
 
 void RatingScreen::ResetClassState() {
     Instance.Reset();
-    RateAddress.clear();
-    AskToRate = true;
-    PlayerHasPressedRateButton = 0;
-    RateCounter1 = 1;
-    RateCounter2 = 1;
-    RatePoppingFrequency1 = 2;
-    RatePoppingFrequency2 = 4;
+    ResetRatingPacing();
 }
 
 }  // namespace game

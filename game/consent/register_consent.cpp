@@ -2,7 +2,7 @@
 #include "game/consent/age_screen.h"
 #include "game/consent/consent.h"
 #include "game/consent/interstitial_and_rating.h"
-#include "game/register.h"
+#include "game/consent/register_consent.h"
 #include "platform/core/registry.h"
 
 namespace game {

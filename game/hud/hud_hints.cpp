@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/controls/key_bindings.h"
 #include "game/hud/touch_manager.h"
 #include "game/hud/vehicle_hud.h"
 #include "game/level/lap_time_manager.h"
-#include "game/menus/key_bindings.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 

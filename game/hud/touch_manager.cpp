@@ -5,22 +5,21 @@
 #include <filesystem>
 
 #include "game/consent/interstitial_and_rating.h"
+#include "game/controls/key_bindings.h"
 #include "game/hud/hud_hints.h"
+#include "game/hud/loading_screen.h"
 #include "game/hud/vehicle_hud.h"
 #include "game/level/best_run.h"
 #include "game/level/demo.h"
 #include "game/level/lap_time_manager.h"
-#include "game/menus/key_bindings.h"
-#include "game/menus/loading_screen.h"
-#include "game/menus/menu_common.h"
 #include "game/scenery/camera_script.h"
 #include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
-#include "platform/app/time.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/ui.h"
@@ -82,7 +81,7 @@ std::string CurrentLevelScene(const LapTimeManagerScript* ltm) {
     // The scene that runs, when it is a file: a test scene carries some level's numbers.
     const hy::Scene* running = ltm && ltm->gameObject() ? ltm->gameObject()->scene() : nullptr;
     if (running && hy::SceneLoader::SceneExists(running->name())) return running->name();
-    return ltm ? TouchManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
+    return ltm ? LapTimeManagerScript::LevelSceneName(ltm->WorldNumber, ltm->LevelNumber) : "MenuWorlds";
 }
 
 // Leaving the level: the loading screen shows, and the scene is asked for once a frame
@@ -110,8 +109,6 @@ void RequestLevelScene(const std::string& scene) {
 }
 
 }  // namespace
-
-std::string TouchManagerScript::LevelSceneName(int world, int level) { return Decimal(world) + "-" + Decimal(level); }
 
 void TouchManagerScript::Describe(hy::Fields& f) {
     f.Field("BtnBigTruck", BtnBigTruck);
@@ -423,14 +420,22 @@ void TouchManagerScript::BtnDestroyPressed() {
     DeactivateLevelInfoDialogs();
 }
 
-void TouchManagerScript::SetItemGrabSourceImage(const BaseCarScript& script) {
-    if (BtnGrabItemSourceImage)
-        BtnGrabItemSourceImage->SetSprite(script.ItemIsGrabbed ? TextureGrabClosed : TextureGrabOpen);
+void TouchManagerScript::SetItemGrabSourceImage(const Vehicle& vehicle) { SetGrabFace(vehicle.ItemIsGrabbed); }
+
+void TouchManagerScript::SetHandbrakeSourceImage(const Vehicle& vehicle) { SetHandbrakeFace(vehicle.HandbrakeIsOn); }
+
+void TouchManagerScript::SetGrabFace(bool closed) {
+    if (BtnGrabItemSourceImage) BtnGrabItemSourceImage->SetSprite(closed ? TextureGrabClosed : TextureGrabOpen);
 }
 
-void TouchManagerScript::SetHandbrakeSourceImage(const BaseCarScript& script) {
-    if (BtnHandbrakeSourceImage)
-        BtnHandbrakeSourceImage->SetSprite(script.HandbrakeIsOn ? TextureHandbrakeOn : TextureHandbrakeOff);
+void TouchManagerScript::SetHandbrakeFace(bool on) {
+    if (BtnHandbrakeSourceImage) BtnHandbrakeSourceImage->SetSprite(on ? TextureHandbrakeOn : TextureHandbrakeOff);
+}
+
+hy::GameObject* TouchManagerScript::CarButton(int id) const {
+    if (id < 0 || id >= static_cast<int>(ListOfCarBtns.size())) return nullptr;
+    hy::Button* btn = ListOfCarBtns[static_cast<size_t>(id)].Get();
+    return btn ? btn->gameObject() : nullptr;
 }
 
 void TouchManagerScript::SetRingImageForCircleButton(bool shown) { ShowComponent(ImgCircle.Get(), shown); }
@@ -444,7 +449,7 @@ void TouchManagerScript::ShowDestroyBtnArrowAnim2(bool shown) { SetObjectActive(
 void TouchManagerScript::SetInputButtonsAndSetCamera(int id) {
     if (!LapTimeManager) return;
     LapTimeManagerScript& ltm = *LapTimeManager;
-    BaseCarScript* vehicle = nullptr;
+    Vehicle* vehicle = nullptr;
     for (const auto& car : ltm.ListOfActiveCarScripts)
         if (car && car->Id == id) vehicle = car.Get();
     const VehicleHud* hud = VehicleHudOf(id);
@@ -676,7 +681,7 @@ void TouchManagerScript::BtnDlgGoalNextPressed() {
     }
     hy::Prefs::SetInt("WorldNumber", world);
     hy::Prefs::SetInt("LevelNumber", level + 1);
-    RequestLevelScene(LevelSceneName(world, level + 1));
+    RequestLevelScene(LapTimeManagerScript::LevelSceneName(world, level + 1));
 }
 
 void TouchManagerScript::BtnDlgGoalBackPressed() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
@@ -18,12 +19,11 @@ class Text;
 
 namespace game {
 
-class BaseCarScript;         // game/vehicles/base_car.h
 class LapTimeManagerScript;  // game/level/lap_time_manager.h
 
-/// One per level scene, on the object "TouchManager". Vehicles read its flags and
-/// counters each physics step; the buttons of the HUD canvas call its handlers.
-class TouchManagerScript : public hy::Behaviour {
+/// One per level scene, on the object "TouchManager": the level's Controls. Vehicles read
+/// its flags and counters each physics step; the buttons of the HUD canvas call its handlers.
+class TouchManagerScript : public Controls {
     HY_COMPONENT(TouchManagerScript)
 public:
     /// Number of car buttons (vehicle Ids 0..26).
@@ -59,18 +59,6 @@ public:
     /// Arrow animations pointing at the destroy button.
     hy::Ref<hy::GameObject> destroyBtnAnim, destroyBtnAnim2;
 
-    /// Held state of each button: true from press to release.
-    bool BtnLeftTouched = false, BtnRightTouched = false;
-    bool BtnCircleUpTouched = false, BtnCircleDownTouched = false, BtnCircleLeftTouched = false,
-         BtnCircleRightTouched = false;
-    bool BtnLeftPanelUpTouched = false, BtnLeftPanelDownTouched = false;
-    bool BtnRightPanelUpTouched = false, BtnRightPanelDownTouched = false;
-    bool BtnRightPanelUp2Touched = false, BtnRightPanelDown2Touched = false;
-    bool BtnGrabItemTouched = false, BtnHandbrakeTouched = false;
-    /// Declared beside the others; no button sets them.
-    bool BtnLeftPanelLeftTouched = false, BtnLeftPanelRightTouched = false;
-    /// Press counters: +1 on every accepted press of the grab / handbrake button.
-    int32_t TouchIdGrabItem = 0, TouchIdHandbrake = 0;
     /// Face of the grab button and its two pictures.
     hy::Ref<hy::Image> BtnGrabItemSourceImage;
     hy::SpriteRef TextureGrabOpen, TextureGrabClosed;
@@ -80,12 +68,6 @@ public:
     /// Anchored positions of up to four car buttons; set at creation.
     std::vector<hy::Vec2> ListOfSlots;
     hy::Vec2 Slot1, Slot2, Slot3, Slot4;
-    /// Group switches: car buttons and destroy / control handlers / game-logic buttons.
-    bool CarButtonsDisabled = false;
-    bool VehicleControlButtonsDisabled = false;
-    bool GameLogicButtonsDisabled = false;
-    /// Stage-reached flags that level and vehicle scripts set to show a hint once.
-    bool Phase0 = false, Phase1 = false, Phase2 = false, Phase3 = false, Phase4 = false;
 
     // Run flow and dialogs -----------------------------------------------------------
     /// Info dialogs sized for 1..4 text lines, and their labels.
@@ -113,8 +95,6 @@ public:
     bool Paused = false;
     /// Time scale restored on resume; 1 from creation.
     float DefaultTimeScale = 1.0f;
-    /// Goal reached; vehicles and items read it to stop reacting.
-    bool LevelCompleted = false;
     /// The player's first input of the level (touch, click, HUD button or a vehicle
     /// key) has happened.
     bool onceOnly1 = false, levelStarted = false;
@@ -182,18 +162,20 @@ public:
     void BtnDestroyPressed();
     /// Places the shown car buttons in the slots and the destroy button beside them.
     void SetCarButtonPositions();
-    void SetItemGrabSourceImage(const BaseCarScript& script);
-    void SetHandbrakeSourceImage(const BaseCarScript& script);
+    void SetItemGrabSourceImage(const Vehicle& vehicle);
+    void SetHandbrakeSourceImage(const Vehicle& vehicle);
+    void SetGrabFace(bool closed) override;
+    void SetHandbrakeFace(bool on) override;
+    hy::GameObject* CarButton(int id) const override;
     void SetRingImageForCircleButton(bool shown);
-    void ShowDestroyBtnArrowAnim(bool shown);
-    void ShowDestroyBtnArrowAnim2(bool shown);
+    void ShowDestroyBtnArrowAnim(bool shown) override;
+    void ShowDestroyBtnArrowAnim2(bool shown) override;
 
     /// Makes the vehicle with Id `id` (the last one in the active list) the controlled
     /// one: its buttons, handbrake button, button faces, camera framing and input.
-    void SetInputButtonsAndSetCamera(int id);
+    void SetInputButtonsAndSetCamera(int id) override;
 
-    /// Shows `text` in the info dialog of as many rows as it lays out to (1..4).
-    void LoadProperDlgWithText(const std::string& text);
+    void LoadProperDlgWithText(const std::string& text) override;
     /// Lines `text` takes in the three-row label.
     int CalculateNumberOfLines(const std::string& text);
     void DeactivateLevelInfoDialogs();
@@ -208,8 +190,8 @@ public:
     void BlinkNewRecordText();
     void UpdatePlayerPrefs();
 
-    void LoadGoalDlg();
-    void LoadFailDlg();
+    void LoadGoalDlg() override;
+    void LoadFailDlg() override;
 
     void BtnDlgGoalAgainPressed();
     void BtnDlgGoalNextPressed();
@@ -225,8 +207,6 @@ public:
 
     /// Task text of a world and level ("" for one that does not exist).
     static std::string TaskText(int world, int level);
-    /// Level scene name: world, "-", level ("3-7").
-    static std::string LevelSceneName(int world, int level);
 
 private:
     void Control(bool& flag, bool value);

@@ -1,19 +1,23 @@
 #include "game/level/best_run.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "game/level/demo.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/core/log.h"
 #include "platform/core/outside_text.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
 
 namespace game {
 namespace {
+
+// No level takes this long; a larger stored value is damage, not a time.
+constexpr float kLongestTime = 360000.0f;
 
 // The last line of a complete file: a file without it was cut short.
 constexpr std::string_view kEndLine = "# end\n";
@@ -40,6 +44,12 @@ bool ReadText(const std::string& path, std::string& text) {
 }
 
 }  // namespace
+
+float BestTime(int world, int level) {
+    const float t = hy::Prefs::GetFloat("BestTimeWorld" + std::to_string(world) + "Level" + std::to_string(level), 0.0f);
+    if (!std::isfinite(t) || t <= 0.0f || t > kLongestTime) return 0.0f;
+    return t;
+}
 
 std::string BestRun::Path(const std::string& scene) { return FileOf(scene, ".replay"); }
 

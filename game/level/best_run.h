@@ -10,6 +10,10 @@
 
 namespace game {
 
+/// "BestTimeWorld" + W + "Level" + L in seconds; 0 for no time (also for stored
+/// values that are negative, not finite or absurdly large).
+float BestTime(int world, int level);
+
 namespace BestRun {
 /// <folder of the preferences file>/best-runs/<scene>.replay ("" for a bad name).
 std::string Path(const std::string& scene);

@@ -1,9 +1,10 @@
 #include "game/level/check_for_game_over.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
+#include "game/level/lap_time_manager.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
 
 namespace game {
@@ -28,14 +29,14 @@ void GameOverDetector::AddContactStep() {
     hy::Log::Info("GameOver!");
     // In a level the fail dialog tells the player what happened; its "again" button
     // restarts the level. A scene without the HUD restarts the level at once.
-    TouchManagerScript* touch = nullptr;
-    if (hy::GameObject* go = hy::FindObject("TouchManager")) touch = go->GetComponent<TouchManagerScript>();
+    Controls* touch = nullptr;
+    if (hy::GameObject* go = hy::FindObject("TouchManager")) touch = go->GetComponent<Controls>();
     if (touch) {
         if (!touch->LevelCompleted) touch->LoadFailDlg();
         return;
     }
     if (hy::App::Exists()) hy::App::Current().ReportFail("contact-limit");
-    hy::SceneManager::LoadScene(TouchManagerScript::LevelSceneName(WorldNumber, LevelNumber));
+    hy::SceneManager::LoadScene(LapTimeManagerScript::LevelSceneName(WorldNumber, LevelNumber));
 }
 
 void CheckForGameOver2D::OnCollisionStay(const hy::Collision&) { AddContactStep(); }

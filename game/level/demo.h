@@ -6,17 +6,8 @@
 #include <string>
 
 #include "platform/app/replay.h"
-#include "platform/core/fields.h"
-#include "platform/core/handle.h"
-#include "platform/core/object.h"
-
-namespace hy {
-class Text;
-}
 
 namespace game {
-
-class TouchManagerScript;
 
 namespace Demo {
 /// The level's solution replay, <data>/replays/<scene>.replay ("" for a bad name).
@@ -31,24 +22,5 @@ bool WatchSolution(const std::string& scene);
 /// A demonstration is playing (or asked for).
 bool Active();
 }  // namespace Demo
-
-/// One per level scene, on the object "Demo": while a demonstration plays it shows the
-/// banner and lights each control pad the run presses, by button or by key.
-class DemoScript : public hy::Behaviour {
-    HY_COMPONENT(DemoScript)
-public:
-    hy::Ref<TouchManagerScript> TouchManager;
-    /// "Demonstration" banner over the HUD; hidden outside a demonstration.
-    hy::Ref<hy::Text> Banner;
-    /// Colour of a lit pad.
-    hy::Color LitColor{1.0f, 0.7f, 0.0f, 0.9f};
-
-    void Describe(hy::Fields& f) override;
-    void OnStart() override;
-    void OnLateFrame() override;
-
-private:
-    std::vector<hy::Color> normal_;
-};
 
 }  // namespace game

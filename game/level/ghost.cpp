@@ -9,9 +9,9 @@
 #include "game/level/best_run.h"
 #include "game/level/demo.h"
 #include "game/level/lap_time_manager.h"
-#include "platform/app/time.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/render/render.h"
 
 namespace game {

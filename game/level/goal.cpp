@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
+#include "game/controls/vehicle.h"
 #include "game/level/lap_time_manager.h"
-#include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
 #include "platform/physics/physics.h"
 
@@ -34,7 +34,7 @@ bool Contains(const std::vector<int>& levels, int level) {
 }
 
 // The vehicle's own object: the one carrying its behaviour, or its body object.
-bool IsVehicleObject(const hy::GameObject* go, const BaseCarScript* car) {
+bool IsVehicleObject(const hy::GameObject* go, const Vehicle* car) {
     return car && go && (go == car->gameObject() || go == car->Car.Get());
 }
 

@@ -8,8 +8,8 @@
 
 namespace game {
 
-class BaseCarScript;         // game/vehicles/base_car.h
 class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class Vehicle;               // game/controls/vehicle.h
 
 /// Kinds of goal condition.
 enum class GoalKind {
@@ -33,9 +33,9 @@ public:
     /// Set once the goal is reached; nothing is tested after that.
     bool LevelCompleted = false;
     /// The vehicle that matters for the goal (scene data).
-    hy::Ref<BaseCarScript> scriptForGoalTriggerGO;
+    hy::Ref<Vehicle> scriptForGoalTriggerGO;
     /// Further vehicles for the levels that need two or three (scene data).
-    hy::Ref<BaseCarScript> scriptForGoalTriggerGO1, scriptForGoalTriggerGO2, scriptForGoalTriggerGO3;
+    hy::Ref<Vehicle> scriptForGoalTriggerGO1, scriptForGoalTriggerGO2, scriptForGoalTriggerGO3;
 
     void Describe(hy::Fields& f) override;
     void OnCreate() override;

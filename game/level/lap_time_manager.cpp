@@ -1,12 +1,12 @@
 #include "game/level/lap_time_manager.h"
 
 #include "game/consent/interstitial_and_rating.h"
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
+#include "game/controls/vehicle.h"
 #include "game/level/base_item.h"
-#include "game/scenery/camera_script.h"
-#include "game/vehicles/base_car.h"
+#include "game/level/level_camera.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui.h"
 
@@ -28,8 +28,8 @@ void LapTimeManagerScript::OnCreate() {
     InterstitialAndRating::HideBanner();
     hy::Time::targetFrameRate = 30;
     hy::Time::timeScale = 0.8f;
-    if (hy::GameObject* cam = hy::FindObject("Main Camera")) ScriptForCamera = cam->GetComponent<CameraScript>();
-    if (hy::GameObject* tm = hy::FindObject("TouchManager")) TouchManager = tm->GetComponent<TouchManagerScript>();
+    if (hy::GameObject* cam = hy::FindObject("Main Camera")) ScriptForCamera = cam->GetComponent<LevelCamera>();
+    if (hy::GameObject* tm = hy::FindObject("TouchManager")) TouchManager = tm->GetComponent<Controls>();
     arrOfMaxNumberOfLevelsInWorld = kLevelsPerWorld;
     layerItem = hy::Layers::IndexOf("Item");
 }
@@ -45,27 +45,29 @@ void LapTimeManagerScript::OnStart() {
 
 void LapTimeManagerScript::InitializeLevel() {
     for (const auto& car : ListOfActiveCarGameObjects)
-        ListOfActiveCarScripts.emplace_back(car ? car->GetComponent<BaseCarScript>() : nullptr);
+        ListOfActiveCarScripts.emplace_back(car ? car->GetComponent<Vehicle>() : nullptr);
     CurrentlyActiveAndInputEnabledCarScript =
-        CurrentlyActiveAndInputEnabledCar ? CurrentlyActiveAndInputEnabledCar->GetComponent<BaseCarScript>() : nullptr;
+        CurrentlyActiveAndInputEnabledCar ? CurrentlyActiveAndInputEnabledCar->GetComponent<Vehicle>() : nullptr;
     for (const auto& item : ListOfActiveItemGameObjects)
         ListOfActiveItemScripts.emplace_back(item ? item->GetComponent<BaseItemScript>() : nullptr);
 
-    TouchManagerScript* touch = TouchManager.Get();
+    Controls* touch = TouchManager.Get();
     for (const auto& car : ListOfActiveCarScripts) {
         if (!car || !touch) continue;
-        const int32_t id = car->Id;
-        if (id < 0 || id >= static_cast<int32_t>(touch->ListOfCarBtns.size())) continue;
-        hy::Button* btn = touch->ListOfCarBtns[static_cast<size_t>(id)].Get();
+        hy::GameObject* btn = touch->CarButton(car->Id);
         if (!btn) continue;
-        btn->gameObject()->SetActive(true);
-        ListOfActiveCarBtnGameObjects.emplace_back(btn->gameObject());
+        btn->SetActive(true);
+        ListOfActiveCarBtnGameObjects.emplace_back(btn);
     }
 
     if (ScriptForCamera) ScriptForCamera->InitCamera(CurrentlyActiveAndInputEnabledCar.Get());
     if (touch && CurrentlyActiveAndInputEnabledCarScript)
         touch->SetInputButtonsAndSetCamera(CurrentlyActiveAndInputEnabledCarScript->Id);
 }
+
+Vehicle* LapTimeManagerScript::ControlledVehicle() const { return CurrentlyActiveAndInputEnabledCarScript.Get(); }
+
+bool LapTimeManagerScript::HasItems() const { return !ListOfActiveItemScripts.empty(); }
 
 void LapTimeManagerScript::SetAllCarInputEnablesFalse() {
     for (const auto& car : ListOfActiveCarScripts)
@@ -143,6 +145,10 @@ bool LapTimeManagerScript::CheckIfAllBooleanVariablesAreTrueInAList(const std::v
     for (bool b : list)
         if (!b) return false;
     return true;
+}
+
+std::string LapTimeManagerScript::LevelSceneName(int world, int level) {
+    return std::to_string(world) + "-" + std::to_string(level);
 }
 
 int32_t LapTimeManagerScript::LevelsInWorld(int32_t world) const {

@@ -3,9 +3,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "game/level/level_registry.h"
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
 
@@ -15,28 +17,19 @@ class Collider;
 
 namespace game {
 
-class BaseCarScript;   // game/vehicles/base_car.h
 class BaseItemScript;  // game/level/base_item.h
-class CameraScript;    // game/scenery/camera_script.h
-class TouchManagerScript;  // game/hud/touch_manager.h
 
-/// One per level scene, on the object "LapTimeManager". Other behaviours find it at
-/// creation and read and write its public fields directly.
-class LapTimeManagerScript : public hy::Behaviour {
+/// One per level scene, on the object "LapTimeManager": the level's LevelRegistry. The HUD
+/// and the menus find it at creation and read and write its public fields directly; the
+/// vehicles and the scenery reach it as a LevelRegistry.
+class LapTimeManagerScript : public LevelRegistry {
     HY_COMPONENT(LapTimeManagerScript)
 public:
     /// Levels per world, worlds 1..9 (world 5 has 11).
     static constexpr std::array<int32_t, 9> kLevelsPerWorld = {12, 12, 12, 12, 11, 12, 12, 12, 12};
 
-    // Fields, in declaration order --------------------------------------------------
-    /// The level camera's controller ("Main Camera"); found at creation.
-    hy::Ref<CameraScript> ScriptForCamera;
-    /// The in-level controls and HUD ("TouchManager"); found at creation.
-    hy::Ref<TouchManagerScript> TouchManager;
-    /// World of this level, 1..9 (scene data).
-    int32_t WorldNumber = 0;
-    /// Level within the world, 1..12 (1..11 in world 5) (scene data).
-    int32_t LevelNumber = 0;
+    // Fields, in declaration order (the camera, the controls, world, level and the item
+    // layer are LevelRegistry's) ---------------------------------------------------
     /// Number of levels per world, indexed by world - 1; built at creation.
     std::array<int32_t, 9> arrOfMaxNumberOfLevelsInWorld{};
     /// Every vehicle of the level (scene data; shrunk by the destroy button).
@@ -44,17 +37,15 @@ public:
     /// The vehicle that has the controls (scene data at start, then vehicle switching).
     hy::Ref<hy::GameObject> CurrentlyActiveAndInputEnabledCar;
     /// Vehicle behaviours, parallel to ListOfActiveCarGameObjects (filled at level start).
-    std::vector<hy::Ref<BaseCarScript>> ListOfActiveCarScripts;
+    std::vector<hy::Ref<Vehicle>> ListOfActiveCarScripts;
     /// The behaviour of CurrentlyActiveAndInputEnabledCar.
-    hy::Ref<BaseCarScript> CurrentlyActiveAndInputEnabledCarScript;
+    hy::Ref<Vehicle> CurrentlyActiveAndInputEnabledCarScript;
     /// The car buttons shown, parallel to ListOfActiveCarScripts (filled at level start).
     std::vector<hy::Ref<hy::GameObject>> ListOfActiveCarBtnGameObjects;
     /// Every item whose position counts for the goal (scene data).
     std::vector<hy::Ref<hy::GameObject>> ListOfActiveItemGameObjects;
     /// Item behaviours, parallel to ListOfActiveItemGameObjects (filled at level start).
     std::vector<hy::Ref<BaseItemScript>> ListOfActiveItemScripts;
-    /// Index of the physics layer named "Item"; set at creation.
-    int32_t layerItem = -1;
 
     void Describe(hy::Fields& f) override;
     void OnCreate() override;
@@ -65,17 +56,12 @@ public:
     /// Registers vehicles, items and car buttons, points the camera at the active
     /// vehicle and hands it the controls. Runs once, before the first frame.
     void InitializeLevel();
-    /// Clears InputEnabled of every registered vehicle; nothing else changes.
-    void SetAllCarInputEnablesFalse();
-
-    // Containment bookkeeping (per item and corner: the Id of the vehicle whose load
-    // area holds the corner, or -1). Only registered items count.
-    /// A load-area vehicle reports a collider staying in its checking collider.
-    void CheckIfCornerColliderSTAYsInsideCheckingCollider(const hy::Collider& other, int32_t id);
-    /// A load-area vehicle reports a collider leaving its checking collider.
-    void CheckIfCornerColliderEXITsCheckingCollider(const hy::Collider& other);
-    /// Every corner of every item is inside a load area of vehicle Id `carId`.
-    bool CheckIfAllItemsAreInsideThisCarsCheckingCollider(int32_t carId) const;
+    Vehicle* ControlledVehicle() const override;
+    bool HasItems() const override;
+    void SetAllCarInputEnablesFalse() override;
+    void CheckIfCornerColliderSTAYsInsideCheckingCollider(const hy::Collider& other, int32_t id) override;
+    void CheckIfCornerColliderEXITsCheckingCollider(const hy::Collider& other) override;
+    bool CheckIfAllItemsAreInsideThisCarsCheckingCollider(int32_t carId) const override;
     /// Every corner is inside a load area of `carId1` or of `carId2`.
     bool CheckIfAllItemsAreInsideThisOrThatCarsCheckingCollider(int32_t carId1, int32_t carId2) const;
     /// No corner of any item is inside a load area of `carId`.
@@ -87,6 +73,8 @@ public:
 
     /// Level count of world `world` (1..9), 0 outside.
     int32_t LevelsInWorld(int32_t world) const;
+    /// Level scene name: world, "-", level ("3-7").
+    static std::string LevelSceneName(int world, int level);
 
 private:
     // Sets the corner entry of the item whose marker is `other`'s object to `value`.

@@ -3,12 +3,11 @@
 #include "game/level/bridge_outline.h"
 #include "game/level/bridge_part.h"
 #include "game/level/check_for_game_over.h"
-#include "game/level/demo.h"
 #include "game/level/ghost.h"
 #include "game/level/goal.h"
 #include "game/level/lap_time_manager.h"
 #include "game/level/outline.h"
-#include "game/register.h"
+#include "game/level/register_level.h"
 #include "platform/core/registry.h"
 
 namespace game {
@@ -19,7 +18,6 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<GoalScript>();
     ComponentRegistry::Register<CheckForGameOver>();
     ComponentRegistry::Register<CheckForGameOver2D>();
-    ComponentRegistry::Register<DemoScript>();
     ComponentRegistry::Register<BestRunRecorder>();
     ComponentRegistry::Register<GhostScript>();
     // Outline targets and the bridge pieces.

@@ -6,7 +6,6 @@ target_sources(game PRIVATE
   level/outline.cpp
   level/bridge_part.cpp
   level/bridge_outline.cpp
-  level/level_tables.cpp
   level/demo.cpp
   level/best_run.cpp
   level/ghost.cpp

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-#include "game/menus/key_bindings.h"
+#include "game/controls/key_bindings.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"

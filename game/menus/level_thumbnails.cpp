@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/scenery/overview.h"
+#include "game/hud/overview.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"

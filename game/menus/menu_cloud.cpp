@@ -1,6 +1,6 @@
 #include "game/menus/menu_cloud.h"
 
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 
 namespace game {
 

@@ -4,29 +4,24 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/hud/touch_manager.h"
+#include "game/hud/loading_screen.h"
+#include "game/level/best_run.h"
 #include "game/level/lap_time_manager.h"
-#include "game/menus/loading_screen.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 
 namespace game {
-namespace {
-// No level takes this long; a larger stored value is damage, not a time.
-constexpr float kLongestTime = 360000.0f;
-}  // namespace
-
 int MenuLevelsInWorld(int world) {
     if (world < 1 || world > kWorldCount) return 0;
     return LapTimeManagerScript::kLevelsPerWorld[static_cast<size_t>(world - 1)];
 }
 
-std::string MenuLevelSceneName(int world, int level) { return TouchManagerScript::LevelSceneName(world, level); }
+std::string MenuLevelSceneName(int world, int level) { return LapTimeManagerScript::LevelSceneName(world, level); }
 
 int ChosenWorld() {
     const int world = hy::Prefs::GetInt("WorldNumber", 1);
@@ -35,12 +30,6 @@ int ChosenWorld() {
 
 int HighestLevelPassed(int world) {
     return std::max(0, static_cast<int>(hy::Prefs::GetInt("HighestLevelPassedWorld" + std::to_string(world), 0)));
-}
-
-float BestTime(int world, int level) {
-    const float t = hy::Prefs::GetFloat("BestTimeWorld" + std::to_string(world) + "Level" + std::to_string(level), 0.0f);
-    if (!std::isfinite(t) || t <= 0.0f || t > kLongestTime) return 0.0f;
-    return t;
 }
 
 float WorldTotalTime(int world) {

@@ -13,14 +13,12 @@ int MenuLevelsInWorld(int world);
 std::string MenuLevelSceneName(int world, int level);
 
 // Progress as the menus read it. Stored values outside their range read as the
-// nearest sensible value, so a damaged file never locks level 1 or breaks a total.
+// nearest sensible value, so a damaged file never locks level 1 or breaks a total
+// (the best time of a level: BestTime in game/level/best_run.h).
 /// "WorldNumber": the world chosen for play, 1..9 (1 when missing or out of range).
 int ChosenWorld();
 /// "HighestLevelPassedWorld" + W: 0 when none (never negative).
 int HighestLevelPassed(int world);
-/// "BestTimeWorld" + W + "Level" + L in seconds; 0 for no time (also for stored
-/// values that are negative, not finite or absurdly large).
-float BestTime(int world, int level);
 /// Sum of the stored best times of the world's levels, in seconds.
 float WorldTotalTime(int world);
 /// Button i (level i + 1) is locked while the highest passed level is below i.

@@ -1,7 +1,7 @@
 #include "game/menus/options_menu.h"
 
+#include "game/controls/key_bindings.h"
 #include "game/menus/controller_bindings.h"
-#include "game/menus/key_bindings.h"
 #include "platform/app/app.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"

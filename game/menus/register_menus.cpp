@@ -2,10 +2,10 @@
 #include "game/menus/background_music.h"
 #include "game/menus/menu_cloud.h"
 #include "game/menus/options_menu.h"
+#include "game/menus/register_menus.h"
 #include "game/menus/ui_manager_levels.h"
 #include "game/menus/ui_manager_main.h"
 #include "game/menus/ui_manager_worlds.h"
-#include "game/register.h"
 #include "platform/core/registry.h"
 
 namespace game {

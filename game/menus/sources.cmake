@@ -1,8 +1,6 @@
 target_sources(game PRIVATE
   menus/background_music.cpp
   menus/controller_bindings.cpp
-  menus/key_bindings.cpp
-  menus/loading_screen.cpp
   menus/menu_cloud.cpp
   menus/menu_common.cpp
   menus/options_menu.cpp

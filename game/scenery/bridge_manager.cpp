@@ -1,7 +1,7 @@
 #include "game/scenery/bridge_manager.h"
 
 #include "game/level/bridge_outline.h"
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "game/scenery/hinged_part.h"
 #include "game/scenery/level_hint.h"
 #include "platform/app/app.h"
@@ -30,17 +30,17 @@ void BridgeManagerScript::Describe(hy::Fields& f) {
 }
 
 void BridgeManagerScript::OnCreate() {
-    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LevelRegistry>();
 }
 
 int32_t BridgeManagerScript::OutlinesToFill() const {
-    const LapTimeManagerScript* ltm = LapTimeManager.Get();
+    const LevelRegistry* ltm = LapTimeManager.Get();
     if (ltm && UsesFirstOutlineOnly(ltm->WorldNumber, ltm->LevelNumber)) return ScriptForBridgeOutline1 ? 1 : 0;
     return (ScriptForBridgeOutline1 ? 1 : 0) + (ScriptForBridgeOutline2 ? 1 : 0);
 }
 
 int32_t BridgeManagerScript::FilledNow() const {
-    const LapTimeManagerScript* ltm = LapTimeManager.Get();
+    const LevelRegistry* ltm = LapTimeManager.Get();
     const BridgePart1OutlineScript* o1 = ScriptForBridgeOutline1.Get();
     const BridgePart2OutlineScript* o2 = ScriptForBridgeOutline2.Get();
     if (ltm && UsesFirstOutlineOnly(ltm->WorldNumber, ltm->LevelNumber)) return o1 && o1->BridgePart1IsInPlace ? 1 : 0;
@@ -48,7 +48,7 @@ int32_t BridgeManagerScript::FilledNow() const {
 }
 
 void BridgeManagerScript::OnFrame() {
-    const LapTimeManagerScript* ltm = LapTimeManager.Get();
+    const LevelRegistry* ltm = LapTimeManager.Get();
     if (!ltm || BridgeIsBuilt) return;
     const int32_t filled = FilledNow();
     if (filled <= OutlinesFilled) return;

@@ -11,7 +11,7 @@ namespace game {
 
 class BridgePart1OutlineScript;  // game/level/bridge_outline.h
 class BridgePart2OutlineScript;
-class LapTimeManagerScript;      // game/level/lap_time_manager.h
+class LevelRegistry;             // game/level/level_registry.h
 class MovableBridgePartScript;   // game/scenery/hinged_part.h
 
 /// Hints of the bridge manager in a world and level.
@@ -34,7 +34,7 @@ class BridgeManagerScript final : public hy::Behaviour {
 public:
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// The bridge outlines (scene data; outline 2 may be none).
     hy::Ref<BridgePart1OutlineScript> ScriptForBridgeOutline1;
     hy::Ref<BridgePart2OutlineScript> ScriptForBridgeOutline2;

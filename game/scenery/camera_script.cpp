@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <random>
 
-#include "game/hud/touch_manager.h"
-#include "game/level/lap_time_manager.h"
-#include "game/vehicles/base_car.h"
+#include "game/controls/controls.h"
+#include "game/controls/vehicle.h"
+#include "game/level/level_registry.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 #include "platform/render/render.h"
 
 namespace game {
@@ -65,7 +65,7 @@ void CameraScript::Describe(hy::Fields& f) {
 }
 
 void CameraScript::OnCreate() {
-    if (hy::GameObject* go = hy::FindObject("LapTimeManager")) LapTimeManager = go->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* go = hy::FindObject("LapTimeManager")) LapTimeManager = go->GetComponent<LevelRegistry>();
 }
 
 void CameraScript::OnStart() {
@@ -124,8 +124,8 @@ void CameraScript::OnLateFrame() {
     if (cam) cam->orthographicSize = Ease(cam->orthographicSize, OrthographicSize, heightDamping * dt);
 
     float wanted = targetPos.y + DistanceY;
-    const BaseCarScript* active =
-        LapTimeManager ? LapTimeManager->CurrentlyActiveAndInputEnabledCarScript.Get() : nullptr;
+    const Vehicle* active =
+        LapTimeManager ? LapTimeManager->ControlledVehicle() : nullptr;
     if (active) {
         const int world = LapTimeManager->WorldNumber, level = LapTimeManager->LevelNumber;
         if (active->Id == vehicle_id::kCraneWithHook ||

@@ -1,20 +1,21 @@
 // The level camera: follows the active vehicle with an offset, eases to a zoom,
 // keeps a floor under the crane and shakes before the level fails.
 #pragma once
+#include "game/level/level_camera.h"
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
 
 namespace game {
 
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class LevelRegistry;         // game/level/level_registry.h
 
 /// On the object "Main Camera" (with its hy::Camera).
-class CameraScript : public hy::Behaviour {
+class CameraScript : public LevelCamera {
     HY_COMPONENT(CameraScript)
 public:
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// What the camera follows; none until set.
     hy::Ref<hy::GameObject> Target;
     /// Wanted orthographic size (half the visible height, world units).
@@ -42,12 +43,9 @@ public:
     void OnStart() override;
     void OnLateFrame() override;
 
-    /// Sets the wanted target, size and offset; the camera eases there.
-    void SetCamera(hy::GameObject* target, float size, float distX, float distY);
-    /// Puts the camera's x on the car's x at once.
-    void InitCamera(hy::GameObject* car);
-    /// Starts a shake; when it ends the fail dialog opens.
-    void Shake();
+    void SetCamera(hy::GameObject* target, float size, float distX, float distY) override;
+    void InitCamera(hy::GameObject* car) override;
+    void Shake() override;
 
     /// Lowest camera height while the crane (Id 3 or 16) is driven in a world and level.
     static float CraneFloor(int world, int level);

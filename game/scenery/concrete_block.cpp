@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "game/scenery/debris.h"
 #include "platform/app/app.h"
 #include "platform/physics/physics.h"
@@ -22,7 +22,7 @@ void BetoniHarkkoExplodingScript::Describe(hy::Fields& f) {
 }
 
 void BetoniHarkkoExplodingScript::OnCreate() {
-    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LevelRegistry>();
     SecondStageSprite = hy::SpriteRef{kCrackedSpriteName};
     hy::SpriteLibrary::Resolve(SecondStageSprite);
     BlockSpriteRenderer = gameObject()->GetComponent<hy::SpriteRenderer>();

@@ -16,7 +16,7 @@ struct Collision;
 
 namespace game {
 
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class LevelRegistry;         // game/level/level_registry.h
 
 /// On the block's object (with its Rigidbody, collider and SpriteRenderer). Only hits of
 /// the WreckingBall object count: above 14 m/s the block breaks at once; a hit in
@@ -31,7 +31,7 @@ public:
 
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// The block is broken.
     bool ItemIsDestroyed = false;
     /// The wrecking ball's object (scene data).

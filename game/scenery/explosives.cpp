@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "game/hud/touch_manager.h"
-#include "game/level/lap_time_manager.h"
+#include "game/controls/controls.h"
+#include "game/level/level_registry.h"
 #include "game/scenery/camera_script.h"
 #include "game/scenery/debris.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/audio/audio.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
@@ -41,12 +41,12 @@ void ExplosiveItemScript::Describe(hy::Fields& f) {
 
 void ExplosiveItemScript::OnCreate() {
     BaseItemScript::OnCreate();
-    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LevelRegistry>();
 }
 
 void ExplosiveItemScript::OnCollisionEnter(const hy::Collision& c) {
     if (!c.otherObject || IgnoresHitsFrom(*c.otherObject)) return;
-    const LapTimeManagerScript* ltm = LapTimeManager.Get();
+    const LevelRegistry* ltm = LapTimeManager.Get();
     if (ltm && ltm->TouchManager && ltm->TouchManager->LevelCompleted) return;
     if (!IsHardEnough(c.relativeVelocity) || ItemIsDestroyed) return;
     Explode();
@@ -72,7 +72,7 @@ void ExplosiveItemScript::Explode() {
     }
     ScatterDebris(Debris, transform().Position().xy(), DebrisPieces, kDebrisSpeed);
 
-    if (LapTimeManagerScript* ltm = LapTimeManager.Get()) {
+    if (LevelRegistry* ltm = LapTimeManager.Get()) {
         ltm->SetAllCarInputEnablesFalse();
         if (ltm->ScriptForCamera) ltm->ScriptForCamera->Shake();
     }

@@ -14,7 +14,7 @@ struct Collision;
 
 namespace game {
 
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class LevelRegistry;         // game/level/level_registry.h
 
 /// What both explosive crates share: the explosion, and the order of the checks of a
 /// hit (ignored hit, level completed, too soft, already exploded). The two classes
@@ -23,7 +23,7 @@ class ExplosiveItemScript : public BaseItemScript {
 public:
     // Fields, in declaration order (after the item's) -------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// Explosion sound (scene data, may be none).
     hy::Ref<hy::AudioSource> ExplosionSoundAudioSource;
     /// The crate has exploded.

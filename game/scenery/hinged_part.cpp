@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "game/level/lap_time_manager.h"
-#include "game/vehicles/base_car.h"
+#include "game/controls/vehicle.h"
+#include "game/level/level_registry.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 
 namespace game {
@@ -38,7 +38,7 @@ void HingedPartScript::Describe(hy::Fields& f) {
 }
 
 void HingedPartScript::OnCreate() {
-    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LevelRegistry>();
 }
 
 void HingedPartScript::OnStart() {
@@ -98,9 +98,9 @@ void LevelBarrierScript::OnPhysicsStep() {
 }
 
 bool LevelBarrierScript::WantsOpen() const {
-    const BaseCarScript* car = OpenWhenLoaded.Get();
-    const LapTimeManagerScript* ltm = LapTimeManager.Get();
-    return car && ltm && !ltm->ListOfActiveItemScripts.empty() &&
+    const Vehicle* car = OpenWhenLoaded.Get();
+    const LevelRegistry* ltm = LapTimeManager.Get();
+    return car && ltm && ltm->HasItems() &&
            ltm->CheckIfAllItemsAreInsideThisCarsCheckingCollider(car->Id);
 }
 

@@ -15,8 +15,8 @@ class Rigidbody;
 
 namespace game {
 
-class BaseCarScript;         // game/vehicles/base_car.h
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class Vehicle;               // game/controls/vehicle.h
+class LevelRegistry;         // game/level/level_registry.h
 
 /// Defaults of a hinged part, by class.
 struct HingedPartDefaults {
@@ -34,7 +34,7 @@ class HingedPartScript : public hy::Behaviour {
 public:
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// The turning part, with a kinematic Rigidbody whose origin is the hinge (scene data).
     hy::Ref<hy::GameObject> Part;
     /// Angles of the part when closed (blocking the way) and open, degrees
@@ -87,7 +87,7 @@ class LevelBarrierScript final : public HingedPartScript {
     HY_COMPONENT(LevelBarrierScript)
 public:
     /// The vehicle whose full load opens the barrier (scene data, may be none).
-    hy::Ref<BaseCarScript> OpenWhenLoaded;
+    hy::Ref<Vehicle> OpenWhenLoaded;
 
     LevelBarrierScript();
     void Describe(hy::Fields& f) override;

@@ -1,13 +1,13 @@
 #include "game/scenery/level_hint.h"
 
-#include "game/hud/touch_manager.h"
-#include "game/level/lap_time_manager.h"
+#include "game/controls/controls.h"
+#include "game/level/level_registry.h"
 
 namespace game {
 
-void ShowLevelHint(const LapTimeManagerScript* ltm, const std::string& text) {
+void ShowLevelHint(const LevelRegistry* ltm, const std::string& text) {
     if (!ltm || text.empty()) return;
-    TouchManagerScript* touch = ltm->TouchManager.Get();
+    Controls* touch = ltm->TouchManager.Get();
     // After the goal or a failure the game-logic buttons are off; a hint would cover the dialog.
     if (!touch || touch->GameLogicButtonsDisabled) return;
     touch->LoadProperDlgWithText(text);

@@ -4,11 +4,11 @@
 
 namespace game {
 
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
+class LevelRegistry;         // game/level/level_registry.h
 
 /// Shows `text` with LoadProperDlgWithText of the level's touch manager, unless the level
 /// has ended (the goal or fail dialog is up). Does nothing without a level controller,
 /// touch manager or text.
-void ShowLevelHint(const LapTimeManagerScript* ltm, const std::string& text);
+void ShowLevelHint(const LevelRegistry* ltm, const std::string& text);
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 
 namespace game {

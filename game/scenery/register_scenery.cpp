@@ -1,5 +1,4 @@
 // Registers the behaviours of game/scenery with the scene loader.
-#include "game/register.h"
 #include "game/scenery/bridge_manager.h"
 #include "game/scenery/camera_script.h"
 #include "game/scenery/concrete_block.h"
@@ -8,6 +7,7 @@
 #include "game/scenery/hinged_part.h"
 #include "game/scenery/level_button.h"
 #include "game/scenery/moving_roads.h"
+#include "game/scenery/register_scenery.h"
 #include "game/scenery/scenery_effects.h"
 #include "game/scenery/seesaw.h"
 #include "game/scenery/stone_wall.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 #include "platform/render/render.h"
 
 namespace game {

@@ -13,5 +13,4 @@ target_sources(game PRIVATE
   scenery/level_button.cpp
   scenery/stone_wall.cpp
   scenery/water.cpp
-  scenery/overview.cpp
 )

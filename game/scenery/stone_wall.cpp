@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "game/scenery/concrete_block.h"
 #include "game/scenery/level_hint.h"
 #include "platform/app/app.h"
@@ -31,7 +31,7 @@ void StoneWallManagerScript::Describe(hy::Fields& f) {
 }
 
 void StoneWallManagerScript::OnCreate() {
-    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+    if (hy::GameObject* ltm = hy::FindObject("LapTimeManager")) LapTimeManager = ltm->GetComponent<LevelRegistry>();
 }
 
 void StoneWallManagerScript::OnStart() { seen_.assign(ListOfBlocks.size(), false); }

@@ -14,7 +14,7 @@
 namespace game {
 
 class BetoniHarkkoExplodingScript;  // game/scenery/concrete_block.h
-class LapTimeManagerScript;         // game/level/lap_time_manager.h
+class LevelRegistry;                // game/level/level_registry.h
 
 /// One per wall. The blocks stand in the wall as static bodies; each frame the manager
 /// looks for newly broken blocks: every intact block above a broken one whose width
@@ -25,7 +25,7 @@ class StoneWallManagerScript final : public hy::Behaviour {
 public:
     // Fields, in declaration order --------------------------------------------------
     /// The level controller; found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// The blocks of the wall (scene data).
     std::vector<hy::Ref<BetoniHarkkoExplodingScript>> ListOfBlocks;
     /// Blocks broken so far.

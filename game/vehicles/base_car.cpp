@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/hud/touch_manager.h"
-#include "game/level/lap_time_manager.h"
+#include "game/controls/controls.h"
+#include "game/level/level_registry.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -20,7 +20,7 @@ void BaseCarScript::Describe(hy::Fields& f) {
 
 void BaseCarScript::OnCreate() {
     if (hy::GameObject* ltm = hy::FindObject("LapTimeManager"))
-        LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
+        LapTimeManager = ltm->GetComponent<LevelRegistry>();
     if (Car) {
         rb = Car->GetComponent<hy::Rigidbody>();
     } else {
@@ -41,12 +41,12 @@ void BaseCarScript::OnPhysicsStep() {
     StepWithInput();
 }
 
-TouchManagerScript* BaseCarScript::TouchManager() const {
+Controls* BaseCarScript::TouchManager() const {
     return LapTimeManager ? LapTimeManager->TouchManager.Get() : nullptr;
 }
 
 void BaseCarScript::DisableAllMovements() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     if (tm && tm->LevelCompleted)
         SlowDown(BrakeForce);
     else
@@ -102,7 +102,7 @@ void BaseCarScript::Drive(bool left, bool right) {
 }
 
 void BaseCarScript::HandbrakeToggle(bool handbrake, int32_t& touchIdCheck) {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     if (!handbrake || !tm || tm->TouchIdHandbrake == touchIdCheck) return;
     if (HandbrakeIsOn) {
         HandbrakeIsOn = false;
@@ -136,9 +136,7 @@ void BaseCarScript::DriveWithHandbrake(bool left, bool right) {
 }
 
 void BaseCarScript::ShowHandbrakeFace(bool on) const {
-    TouchManagerScript* tm = TouchManager();
-    if (!tm || !tm->BtnHandbrakeSourceImage) return;
-    tm->BtnHandbrakeSourceImage->SetSprite(on ? tm->TextureHandbrakeOn : tm->TextureHandbrakeOff);
+    if (Controls* tm = TouchManager()) tm->SetHandbrakeFace(on);
 }
 
 void BaseCarScript::ApplyCenterOfMass() {
@@ -168,7 +166,7 @@ void BaseCarScript::FollowWheel(const hy::Ref<hy::GameObject>& rim, size_t wheel
 }
 
 void BaseCarScript::ShowLoadingHint(std::span<const HintRow> table) {
-    TouchManagerScript* tm = TouchManager();
+    Controls* tm = TouchManager();
     if (!tm) return;
     const int32_t world = World(), level = Level();
     for (const HintRow& row : table) {

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "game/controls/vehicle.h"
 #include "platform/core/handle.h"
 #include "platform/core/object.h"
 
@@ -21,18 +22,8 @@ class Rigidbody;
 
 namespace game {
 
-class LapTimeManagerScript;  // game/level/lap_time_manager.h
-class TouchManagerScript;    // game/hud/touch_manager.h
-
-/// Vehicle catalogue numbers. A flipped twin (facing left) is its unflipped number + 13.
-namespace vehicle_id {
-inline constexpr int32_t kBigTruck = 0, kBulldozer = 1, kCaterpillar = 2, kCraneWithHook = 3,
-                         kExcavatorWithGrab = 4, kExcavatorWithHook = 5, kExcavatorWithTelescope = 6,
-                         kExcavatorWithWreckingBall = 7, kForklift = 8, kLongTruck = 9, kTractor = 10,
-                         kTruck = 11, kVan = 12;
-inline constexpr int32_t kFlippedOffset = 13;
-inline constexpr int32_t kDrone = 26, kTrailer = 27;
-}  // namespace vehicle_id
+class LevelRegistry;         // game/level/level_registry.h
+class Controls;              // game/controls/controls.h
 
 /// A set of level numbers 1..15 as bits, for the per-level tables: Levels(4, 8).
 template <class... L>
@@ -83,21 +74,16 @@ constexpr bool RowMatches(int32_t rowWorld, uint16_t rowLevels, int32_t world, i
 ///
 /// Each physics step: without input, DisableAllMovements() (the vehicle's override);
 /// with input, StepWithInput() (the vehicle reads its controls, drives, moves parts).
-class BaseCarScript : public hy::Behaviour {
+class BaseCarScript : public Vehicle {
     HY_COMPONENT(BaseCarScript)
 public:
     /// A wheel spinning this fast (degrees per second) or faster gets no more torque.
     static constexpr float kWheelSpinCutOff = 1200.0f;
 
-    // Fields, in declaration order --------------------------------------------------
+    // Fields, in declaration order (Id, Car, CameraTarget and the input and button
+    // state are Vehicle's) ----------------------------------------------------------
     /// The level controller (the object "LapTimeManager"); found at creation.
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
-    /// Catalogue number, written by each vehicle class at creation (not scene data).
-    int32_t Id = -1;
-    /// The vehicle body, carrying the body's Rigidbody (scene data).
-    hy::Ref<hy::GameObject> Car;
-    /// What the camera follows while this vehicle is active; set at creation.
-    hy::Ref<hy::GameObject> CameraTarget;
+    hy::Ref<LevelRegistry> LapTimeManager;
     /// Marker (a child of Car) whose local position becomes the body's centre of mass.
     hy::Ref<hy::GameObject> CenterOfMass;
     /// Driven wheels, each with its own Rigidbody: 0 front, 1 rear (long truck: front,
@@ -109,12 +95,6 @@ public:
     float Torque = 0.0f;
     /// Factor (below 1) by which wheel spin is multiplied per physics step while coasting.
     float BrakeForce = 0.0f;
-    /// This vehicle has the player's input (at most one per level).
-    bool InputEnabled = false;
-    /// A grab or hook of this vehicle holds an item.
-    bool ItemIsGrabbed = false;
-    /// The handbrake is engaged.
-    bool HandbrakeIsOn = false;
     /// The Rigidbody of Car; null when Car is not set (such a vehicle is never driven).
     hy::Ref<hy::Rigidbody> rb;
 
@@ -144,8 +124,8 @@ public:
     void LoadAreaStay(const hy::Collider& other);
     void LoadAreaExit(const hy::Collider& other);
 
-    /// The touch manager of the level (through the level controller), or null.
-    TouchManagerScript* TouchManager() const;
+    /// The level's controls (through the level controller), or null.
+    Controls* TouchManager() const;
 
 protected:
     /// One physics step with the player's input: read controls, drive, move parts.

@@ -1,12 +1,12 @@
 #include "game/vehicles/bulldozer.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 
 namespace game {
 namespace {
-using TM = TouchManagerScript;
+using TM = Controls;
 
 // The blade's limits are written every step it is held; only a change reaches the joint.
 void SetLimitsIfChanged(hy::HingeJoint& hinge, hy::JointLimits limits) {
@@ -44,7 +44,7 @@ void BulldozerBaseScript::OnCreate() {
 void BulldozerBaseScript::DisableAllMovements() { TrackedVehicleScript::DisableAllMovements(); }
 
 void BulldozerBaseScript::ReadPartControls() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     HookUp = ReadControl(tm && tm->*row_.hookUp, "up");
     HookDown = ReadControl(tm && tm->*row_.hookDown, "down");
     GrabUp = ReadControl(tm && tm->*row_.grabUp, "w");

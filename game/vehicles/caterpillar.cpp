@@ -1,6 +1,6 @@
 #include "game/vehicles/caterpillar.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 
@@ -57,7 +57,7 @@ void CaterpillarBaseScript::DisableAllMovements() {
 }
 
 void CaterpillarBaseScript::ReadPartControls() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     ArmUp = ReadControl(tm && tm->BtnLeftPanelUpTouched, "w");
     ArmDown = ReadControl(tm && tm->BtnLeftPanelDownTouched, "s");
     GrabUp = ReadControl(tm && tm->BtnRightPanelUpTouched, "up");

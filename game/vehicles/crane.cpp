@@ -4,13 +4,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/hud/touch_manager.h"
-#include "game/level/lap_time_manager.h"
+#include "game/controls/controls.h"
+#include "game/level/level_registry.h"
 #include "game/vehicles/crane_wire.h"
 #include "game/vehicles/part_vehicle.h"
+#include "platform/app/app.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/app/app.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 
@@ -73,7 +73,7 @@ void CraneWithHookBaseScript::OnFrame() { DrawWire(LRWire.Get(), WireStartPositi
 void CraneWithHookBaseScript::DisableAllMovements() { SetMotorSpeed(sliderArm3.Get(), 0.0f); }
 
 void CraneWithHookBaseScript::StepWithInput() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     Left = ReadControl(tm && tm->BtnLeftTouched, "a");
     Right = ReadControl(tm && tm->BtnRightTouched, "d");
     Up = ReadControl(tm && tm->BtnRightPanelUpTouched, "w");
@@ -146,13 +146,13 @@ void CraneScript_002Dold::Describe(hy::Fields& f) {
 
 void CraneScript_002Dold::OnCreate() {
     if (hy::GameObject* ltm = hy::FindObject("LapTimeManager"))
-        LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
-    if (hy::GameObject* tm = hy::FindObject("TouchManager")) TouchManager = tm->GetComponent<TouchManagerScript>();
+        LapTimeManager = ltm->GetComponent<LevelRegistry>();
+    if (hy::GameObject* tm = hy::FindObject("TouchManager")) TouchManager = tm->GetComponent<Controls>();
 }
 
 void CraneScript_002Dold::OnPhysicsStep() {
     if (!InputEnabled) return;
-    const TouchManagerScript* tm = TouchManager.Get();
+    const Controls* tm = TouchManager.Get();
     Up = tm && tm->BtnRightPanelUpTouched;
     Down = tm && tm->BtnRightPanelDownTouched;
     hy::DistanceJoint* wire = DJ2D1.Get();

@@ -162,8 +162,8 @@ public:
     static constexpr float kLongest = 12.0f, kShortest = 0.5f, kStep = 0.06f;
 
     /// Found at creation ("LapTimeManager", "TouchManager").
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
-    hy::Ref<TouchManagerScript> TouchManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
+    hy::Ref<Controls> TouchManager;
     /// Winds only while set (scene data).
     bool InputEnabled = false;
     /// BtnRightPanelUpTouched / BtnRightPanelDownTouched, read each physics step.

@@ -1,8 +1,8 @@
 #include "game/vehicles/drone.h"
 
-#include "game/hud/touch_manager.h"
-#include "game/level/lap_time_manager.h"
-#include "game/scenery/camera_script.h"
+#include "game/controls/controls.h"
+#include "game/level/level_camera.h"
+#include "game/level/level_registry.h"
 #include "game/vehicles/crane_wire.h"
 #include "game/vehicles/propel.h"
 #include "platform/core/fields.h"
@@ -64,7 +64,7 @@ void DroneScript::OnStart() {
 void DroneScript::OnFrame() { DrawWire(LRWire.Get(), WireStartPosition.Get(), WireEndPosition.Get()); }
 
 void DroneScript::StepWithInput() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     Left = ReadControl(tm && tm->BtnLeftTouched, "left");
     Right = ReadControl(tm && tm->BtnRightTouched, "right");
     Up = ReadControl(tm && tm->BtnRightPanelUpTouched, "up");
@@ -87,7 +87,7 @@ void DroneScript::StepWithInput() {
 
 void DroneScript::OnCollisionEnter(const hy::Collision& c) {
     if (World() != kCrashWorld || Level() != kCrashLevel) return;
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     const float speedSquared = c.relativeVelocity.x * c.relativeVelocity.x + c.relativeVelocity.y * c.relativeVelocity.y;
     if (!c.otherObject || c.otherObject->layer() != layerSiipiratas) return;
     if ((tm && tm->LevelCompleted) || speedSquared <= kCrashSpeedSquared || IsDestroyed) return;

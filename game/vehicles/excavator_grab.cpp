@@ -1,12 +1,12 @@
 #include "game/vehicles/excavator_grab.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 
 namespace game {
 namespace {
-using TM = TouchManagerScript;
+using TM = Controls;
 
 const ExcavatorTuningRow kGrabTuning[] = {
     {3, Levels(12), 5.0f, 200.0f, 12.0f, 20.0f, 30.0f},
@@ -95,7 +95,7 @@ void ExcavatorBaseScript::MoveArm2(float speed) { SetMotorSpeed(hingeArm2.Get(),
 void ExcavatorBaseScript::MoveGrab(float speed) { SetMotorSpeed(hingeGrab.Get(), speed); }
 
 void ExcavatorBaseScript::StepWithInput() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     auto read = [tm](TouchFlag flag, const char* key) { return ReadControl(tm && tm->*flag, key); };
     Left = read(&TM::BtnLeftTouched, "a");
     Right = read(&TM::BtnRightTouched, "d");

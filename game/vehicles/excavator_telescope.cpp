@@ -1,6 +1,6 @@
 #include "game/vehicles/excavator_telescope.h"
 
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 
 namespace game {
 namespace {
-using TM = TouchManagerScript;
+using TM = Controls;
 // The jib swings with the pad's right/left, the rope winds with its up/down.
 const ControlPair kJibControls{&TM::BtnCircleRightTouched, &TM::BtnCircleLeftTouched, "right", "left"};
 const ControlPair kRopeControls{&TM::BtnCircleUpTouched, &TM::BtnCircleDownTouched, "up", "down"};

@@ -1,6 +1,6 @@
 #include "game/vehicles/forklift.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "game/vehicles/part_vehicle.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
@@ -41,7 +41,7 @@ void ForkliftBaseScript::DisableAllMovements() {
 }
 
 void ForkliftBaseScript::ReadPartControls() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     LiftUp = ReadControl(tm && tm->BtnRightPanelUpTouched, "w");
     LiftDown = ReadControl(tm && tm->BtnRightPanelDownTouched, "s");
 }

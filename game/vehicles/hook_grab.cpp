@@ -1,8 +1,8 @@
 #include "game/vehicles/hook_grab.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "game/level/base_item.h"
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "game/vehicles/base_car.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -63,8 +63,8 @@ ExcavatorWithWreckingBallGrabFlippedScript::ExcavatorWithWreckingBallGrabFlipped
 void HookGrabBaseScript::OnCreate() {
     hy::Scene* scene = gameObject()->scene();
     if (hy::GameObject* ltm = scene->Find("LapTimeManager"))
-        LapTimeManager = ltm->GetComponent<LapTimeManagerScript>();
-    if (hy::GameObject* tm = scene->Find("TouchManager")) TouchManager = tm->GetComponent<TouchManagerScript>();
+        LapTimeManager = ltm->GetComponent<LevelRegistry>();
+    if (hy::GameObject* tm = scene->Find("TouchManager")) TouchManager = tm->GetComponent<Controls>();
 
     // The hook's own vehicle: the nearest ancestor with the vehicle's behaviour, so any
     // name works and a level may hold two of one kind; else the object of the usual name.
@@ -94,9 +94,7 @@ int HookGrabBaseScript::LayerItem() const {
 }
 
 void HookGrabBaseScript::ShowGrabFace(bool closed) const {
-    if (!TouchManager || !TouchManager->BtnGrabItemSourceImage) return;
-    TouchManager->BtnGrabItemSourceImage->SetSprite(closed ? TouchManager->TextureGrabClosed
-                                                           : TouchManager->TextureGrabOpen);
+    if (TouchManager) TouchManager->SetGrabFace(closed);
 }
 
 void HookGrabBaseScript::SetContactFlag(bool touching) {

@@ -34,8 +34,8 @@ struct Collision;
 namespace game {
 
 class BaseCarScript;
-class LapTimeManagerScript;
-class TouchManagerScript;
+class LevelRegistry;
+class Controls;
 
 /// What a vehicle with a hook offers its hook grab.
 class HookVehicle {
@@ -93,8 +93,8 @@ public:
 
     /// The level controller and the touch manager; found at creation by the names
     /// "LapTimeManager" and "TouchManager".
-    hy::Ref<LapTimeManagerScript> LapTimeManager;
-    hy::Ref<TouchManagerScript> TouchManager;
+    hy::Ref<LevelRegistry> LapTimeManager;
+    hy::Ref<Controls> TouchManager;
     /// The vehicle whose hook this is; found at creation (see HookGrabTraits).
     hy::Ref<BaseCarScript> ParentScript;
     /// The item attached last; set when attaching, kept after the release.

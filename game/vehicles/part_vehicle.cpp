@@ -1,6 +1,6 @@
 #include "game/vehicles/part_vehicle.h"
 
-#include "game/level/lap_time_manager.h"
+#include "game/level/level_registry.h"
 #include "platform/physics/physics.h"
 
 namespace game {

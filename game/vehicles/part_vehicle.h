@@ -16,7 +16,7 @@ namespace game {
 
 /// A touch manager control flag (BtnRightPanelUpTouched, ...), so that a vehicle's row
 /// of differences can say which button drives which part.
-using TouchFlag = bool TouchManagerScript::*;
+using TouchFlag = bool Controls::*;
 
 /// Sets the speed of a hinge motor (degrees per second), keeping its maximum torque.
 void SetMotorSpeed(hy::HingeJoint* joint, float degreesPerSecond);

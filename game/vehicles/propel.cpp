@@ -1,7 +1,7 @@
 #include "game/vehicles/propel.h"
 
-#include "platform/app/time.h"
 #include "platform/core/fields.h"
+#include "platform/core/time.h"
 #include "platform/render/render.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 // Registers the behaviours of game/vehicles (and the item behaviours) with the scene loader.
 #include "game/level/base_item.h"
-#include "game/register.h"
 #include "game/vehicles/base_car.h"
 #include "game/vehicles/big_truck.h"
 #include "game/vehicles/bulldozer.h"
@@ -16,6 +15,7 @@
 #include "game/vehicles/load_area.h"
 #include "game/vehicles/long_truck.h"
 #include "game/vehicles/propel.h"
+#include "game/vehicles/register_vehicles.h"
 #include "game/vehicles/tractor.h"
 #include "game/vehicles/trailer.h"
 #include "game/vehicles/truck.h"

@@ -1,6 +1,6 @@
 #include "game/vehicles/road_vehicle.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 
@@ -41,7 +41,7 @@ void RoadVehicleScript::OnFrame() {
 void RoadVehicleScript::DisableAllMovements() { BaseCarScript::DisableAllMovements(); }
 
 void RoadVehicleScript::StepWithInput() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     Left = ReadControl(tm && tm->BtnLeftTouched, "a");
     Right = ReadControl(tm && tm->BtnRightTouched, "d");
     if (traits_.handbrake != HandbrakeKind::None) Handbrake = ReadControl(tm && tm->BtnHandbrakeTouched, "h");
@@ -74,7 +74,7 @@ void BigTruckBaseScript::DisableAllMovements() {
 }
 
 void BigTruckBaseScript::ReadPartControls() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     LoaderUp = ReadControl(tm && tm->BtnRightPanelUpTouched, "w");
     LoaderDown = ReadControl(tm && tm->BtnRightPanelDownTouched, "s");
 }

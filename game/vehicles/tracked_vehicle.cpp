@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 
@@ -38,7 +38,7 @@ void TrackedVehicleScript::OnPhysicsStep() {
 }
 
 void TrackedVehicleScript::StepWithInput() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     Left = ReadControl(tm && tm->BtnLeftTouched, "a");
     Right = ReadControl(tm && tm->BtnRightTouched, "d");
     ReadPartControls();

@@ -1,6 +1,6 @@
 #include "game/vehicles/tractor.h"
 
-#include "game/hud/touch_manager.h"
+#include "game/controls/controls.h"
 #include "platform/core/fields.h"
 #include "platform/physics/physics.h"
 
@@ -11,7 +11,7 @@ constexpr PartTuningRow kTractorTuning[] = {
     {6, Levels(9), {.topSpeed = 5, .torque = 100, .brakeForce = 0.75f, .armSpeed = 16, .grabSpeed = 24}},
 };
 
-using TM = TouchManagerScript;
+using TM = Controls;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void TractorBaseScript::DisableAllMovements() {
 }
 
 void TractorBaseScript::ReadPartControls() {
-    const TouchManagerScript* tm = TouchManager();
+    const Controls* tm = TouchManager();
     ArmUp = ReadControl(tm && tm->*row_.armUp, "w");
     ArmDown = ReadControl(tm && tm->*row_.armDown, "s");
     GrabUp = ReadControl(tm && tm->*row_.grabUp, "up");

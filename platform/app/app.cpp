@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/app/time.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_system.h"
 
@@ -30,7 +30,10 @@ bool IsRealInput(const InputEvent& e) {
 }
 }  // namespace
 
-App::App() : backend_(std::make_unique<NullBackend>()) { gCurrent = this; }
+App::App() : backend_(std::make_unique<NullBackend>()) {
+    gCurrent = this;
+    Scene::SetRunningSource([]() -> Scene* { return gCurrent ? gCurrent->scene() : nullptr; });
+}
 
 App::~App() {
     if (scene_) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/backend.h"
 #include "platform/app/replay.h"
 #include "platform/core/scene.h"
+#include "platform/render/backend.h"
 
 namespace hy {
 

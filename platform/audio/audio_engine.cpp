@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/app/time.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 
 namespace hy::audio {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/layers.h"
 #include "platform/core/loader_files.h"
 #include "platform/core/registry.h"
-#include "platform/physics/physics.h"
 
 namespace hy::loader {
 namespace {
@@ -244,7 +244,7 @@ void Builder::BuildComponent(GameObject& obj, const Json& c, const Where& w, con
     if (!made) w.Fail("unknown component type " + Quote(typeName));
     Component* comp = obj.AttachComponent(std::move(made));
     ApplyFields(*comp, c, w, scope, refs_, {"type"});
-    if (dynamic_cast<Collider*>(comp) || dynamic_cast<Joint*>(comp)) geometryChecks_.push_back({comp, w});
+    if (comp->HasGeometry()) geometryChecks_.push_back({comp, w});
 }
 
 // Overrides -----------------------------------------------------------------------
@@ -348,9 +348,7 @@ void Builder::CheckGeometry() const {
     // Once every override and transform is in place: shapes and anchors scale with
     // their objects, so a field that is fine alone can be out of range on its body.
     for (const GeometryCheck& g : geometryChecks_) {
-        std::string problem;
-        if (auto* collider = dynamic_cast<const Collider*>(g.component)) problem = collider->GeometryProblem();
-        else if (auto* joint = dynamic_cast<const Joint*>(g.component)) problem = joint->GeometryProblem();
+        const std::string problem = g.component->GeometryProblem();
         if (!problem.empty())
             g.where.Fail(std::string(g.component->TypeName()) + " on object " + Quote(g.component->gameObject()->name()) +
                          ": " + problem);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/outside_text.h"
+
 namespace hy::Log {
 namespace {
 bool gQuiet = false;
@@ -23,7 +25,7 @@ void SetQuiet(bool quiet) { gQuiet = quiet; }
 void SetTraceFile(const std::string& path) {
     if (gTrace) std::fclose(gTrace);
     gTrace = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
-    if (!path.empty() && !gTrace) Warn("cannot open trace file " + path);
+    if (!path.empty() && !gTrace) Warn("cannot open trace file " + QuoteForMessage(path));
 }
 
 }  // namespace hy::Log

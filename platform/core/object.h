@@ -101,6 +101,11 @@ public:
     bool isActiveAndEnabled() const;
 
     virtual bool IsBehaviour() const { return false; }
+    /// The component has a shape or anchors the scene loader checks once the scene is
+    /// built (colliders, joints: they scale with their objects), and what is wrong with
+    /// them, naming the field ("" when nothing is).
+    virtual bool HasGeometry() const { return false; }
+    virtual std::string GeometryProblem() const { return ""; }
     /// Destroy(component) was asked for; it goes at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 

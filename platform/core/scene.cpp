@@ -2,11 +2,24 @@
 
 #include <algorithm>
 
-#include "platform/physics/physics.h"
-
 namespace hy {
+namespace {
+Scene::PhysicsWorldHooks gPhysicsWorldHooks;
+Scene* (*gRunningSource)() = nullptr;
+}  // namespace
 
-Scene::Scene(std::string name) : name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>()) {}
+void Scene::SetPhysicsWorldHooks(PhysicsWorldHooks hooks) { gPhysicsWorldHooks = hooks; }
+
+void Scene::FreePhysicsWorld::operator()(PhysicsWorld* world) const {
+    if (world && gPhysicsWorldHooks.free) gPhysicsWorldHooks.free(world);
+}
+
+Scene* Scene::Running() { return gRunningSource ? gRunningSource() : nullptr; }
+
+void Scene::SetRunningSource(Scene* (*source)()) { gRunningSource = source; }
+
+Scene::Scene(std::string name)
+    : name_(std::move(name)), physics_(gPhysicsWorldHooks.make ? gPhysicsWorldHooks.make() : nullptr) {}
 
 Scene::~Scene() {
     // Free objects before the physics world they may hold bodies in.

@@ -58,7 +58,21 @@ public:
     /// Takes over a persistent object from the previous scene.
     void Adopt(std::unique_ptr<GameObject> obj);
 
+    /// The scene's physics world, made with the scene by platform/physics.
     PhysicsWorld& physics() { return *physics_; }
+
+    /// How a scene makes and frees its physics world. platform/physics sets them up when
+    /// it is linked in, so core sees nothing of it; without them a scene has no world.
+    struct PhysicsWorldHooks {
+        PhysicsWorld* (*make)() = nullptr;
+        void (*free)(PhysicsWorld*) = nullptr;
+    };
+    static void SetPhysicsWorldHooks(PhysicsWorldHooks hooks);
+
+    /// The scene the application runs, or null (no application, or no scene yet). The
+    /// application layer says where it comes from, so the layers between need not know it.
+    static Scene* Running();
+    static void SetRunningSource(Scene* (*source)());
 
     // Called by GameObject/Component when they need the scene's bookkeeping.
     void QueueStart(Behaviour* b);
@@ -79,7 +93,10 @@ private:
     std::vector<Behaviour*> snapshot_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    struct FreePhysicsWorld {
+        void operator()(PhysicsWorld* world) const;
+    };
+    std::unique_ptr<PhysicsWorld, FreePhysicsWorld> physics_;
     bool running_ = false;
     bool behavioursDirty_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 
 namespace hy {
 

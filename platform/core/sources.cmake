@@ -2,6 +2,7 @@ target_sources(platform PRIVATE
   core/fields.cpp
   core/handle.cpp
   core/json_fields.cpp
+  core/layers.cpp
   core/loader_builder.cpp
   core/loader_files.cpp
   core/log.cpp

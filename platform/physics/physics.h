@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/layers.h"
 #include "platform/core/object.h"
 
 class b2Body;
@@ -230,7 +231,8 @@ public:
     /// What is wrong with the geometry the fields and the object's transforms give
     /// (not a number, or beyond what Box2D can take), naming the field; "" when none.
     /// The scene loader refuses a scene with such a collider.
-    std::string GeometryProblem() const;
+    bool HasGeometry() const override { return true; }
+    std::string GeometryProblem() const override;
     virtual std::string ShapeProblem(const ShapeFrame& /*frame*/) const { return ""; }
     /// (Re)creates the fixtures now, on the nearest body or an implicit static body.
     void CreateFixtures(PhysicsWorld& world);
@@ -374,7 +376,8 @@ public:
     Rigidbody* body() const;
     /// What is wrong with the anchors (or lengths) the fields and transforms give,
     /// naming the field; "" when none. The scene loader refuses such a joint.
-    virtual std::string GeometryProblem() const;
+    bool HasGeometry() const override { return true; }
+    std::string GeometryProblem() const override;
     /// Reaction force in N at the last step.
     Vec2 reactionForce() const;
 
@@ -506,27 +509,6 @@ public:
     void Build(PhysicsWorld& world) override;
     float frequency = 0.0f;
     float dampingRatio = 0.0f;
-};
-
-/// Named layers (at most 16) and the collision matrix, from data/settings.json. Set
-/// them before scenes are built: fixtures take their filter when they are made.
-class Layers {
-public:
-    static constexpr int kMaxLayers = 16;
-    /// Index of a layer name, or -1.
-    static int IndexOf(std::string_view name);
-    /// Name of a layer; empty for an unnamed or out-of-range index.
-    static const std::string& NameOf(int index);
-    /// Defines layer names in index order (0 is "Default"); names past 16 are
-    /// dropped with a warning. The collision matrix is left as it is.
-    static void Define(const std::vector<std::string>& names);
-    static void SetCollides(int a, int b, bool collide);
-    static bool Collides(int a, int b);
-    /// Layer 0 "Default" only, everything collides.
-    static void Reset();
-    /// Box2D filter bits of a layer: its category and the layers it collides with.
-    static uint16_t CategoryBits(int layer);
-    static uint16_t MaskBits(int layer);
 };
 
 /// The scene's Box2D world: step, contact dispatch, queries.

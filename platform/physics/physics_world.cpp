@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/app/app.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/physics/physics_internal.h"
 
 namespace hy {
@@ -12,6 +12,13 @@ namespace {
 constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
 const b2Vec2 kDefaultGravity(0.0f, -9.81f);
+
+// Every scene gets its physics world from here (core only holds it).
+[[maybe_unused]] const bool kSceneWorldsHooked = [] {
+    Scene::SetPhysicsWorldHooks({[]() -> PhysicsWorld* { return new PhysicsWorld(); },
+                                 [](PhysicsWorld* world) { delete world; }});
+    return true;
+}();
 
 template <class T>
 void EraseValue(std::vector<T*>& v, T* value) {
@@ -189,7 +196,7 @@ void PhysicsWorld::Forget(Joint* j) {
 }
 
 Vec2 Physics::gravity() {
-    if (App::Exists() && App::Current().scene()) return App::Current().scene()->physics().gravity();
+    if (Scene* scene = Scene::Running()) return scene->physics().gravity();
     return FromB2(kDefaultGravity);
 }
 

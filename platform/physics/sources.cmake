@@ -1,7 +1,6 @@
 target_sources(platform PRIVATE
   physics/collider.cpp
   physics/joint.cpp
-  physics/layers.cpp
   physics/physics_world.cpp
   physics/register_physics.cpp
   physics/rigidbody.cpp

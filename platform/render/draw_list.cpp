@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/app/time.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "platform/render/sprite.h"

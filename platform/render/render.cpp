@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/app/app.h"
 #include "platform/core/scene.h"
 #include "platform/physics/physics.h"
 #include "platform/render/draw_list.h"
@@ -18,8 +17,8 @@ void Camera::Describe(Fields& f) {
 }
 
 Camera* Camera::Main() {
-    if (!App::Exists() || !App::Current().scene()) return nullptr;
-    return gfx::MainCamera(*App::Current().scene());
+    Scene* scene = Scene::Running();
+    return scene ? gfx::MainCamera(*scene) : nullptr;
 }
 
 float Camera::PixelsPerUnit(int h) const {

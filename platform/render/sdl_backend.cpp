@@ -15,9 +15,9 @@
 #include <thread>
 #include <unordered_map>
 
-#include "platform/app/time.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sdl_input.h"
 #include "platform/ui/text_layout.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/backend.h"
+#include "platform/render/backend.h"
 
 namespace hy {
 

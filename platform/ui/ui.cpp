@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/outside_text.h"
 #include "platform/ui/text_layout.h"
 
 namespace hy {
@@ -123,7 +124,7 @@ void Text::Describe(Fields& f) {
             known = true;
         }
     }
-    if (!known) Log::Warn("Text: unknown alignment '" + align + "' (UpperLeft ... LowerRight)");
+    if (!known) Log::Warn("Text: unknown alignment " + QuoteForMessage(align) + " (UpperLeft ... LowerRight)");
     f.Field("bold", bold);
     f.Field("wrap", wrap);
     f.Field("shadow", shadow);

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/app/time.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 
 namespace {
 

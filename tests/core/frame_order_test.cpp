@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/core/scene.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/time.h"
 #include "platform/physics/physics.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/controls/key_bindings.h"
 #include "game/hud/vehicle_hud.h"
-#include "game/menus/key_bindings.h"
 #include "platform/app/replay.h"
 #include "platform/ui/ui_system.h"
 #include "tests/level/level_fixture.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "game/consent/interstitial_and_rating.h"
-#include "game/menus/loading_screen.h"
+#include "game/hud/loading_screen.h"
 #include "platform/app/replay.h"
 #include "tests/level/level_fixture.h"
 

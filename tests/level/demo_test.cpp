@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "game/hud/demo_script.h"
 #include "game/level/best_run.h"
 #include "game/level/demo.h"
 #include "game/level/ghost.h"

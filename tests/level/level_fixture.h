@@ -1,4 +1,4 @@
-// Shared set-up for the level and HUD tests: real data folder, real scene loader over
+// Shared set-up for the level, HUD and vehicle tests: real data folder, real scene loader over
 // the shipped level base, real physics, a real preferences file in a temp folder.
 #pragma once
 #include <unistd.h>
@@ -16,14 +16,14 @@
 #include "game/vehicles/base_car.h"
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
-#include "platform/app/time.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "platform/audio/audio.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
@@ -136,10 +136,15 @@ protected:
         for (int i = 0; i < n; ++i) app_->RunFrame(dt);
     }
 
-    hy::GameObject* Find(const std::string& name) { return app_->scene()->Find(name); }
+    /// An object by name, or a child by its path from a root object ("truck/Body").
+    hy::GameObject* Find(const std::string& path) {
+        const size_t slash = path.find('/');
+        hy::GameObject* o = app_->scene()->Find(path.substr(0, slash));
+        return o && slash != std::string::npos ? o->FindChild(path.substr(slash + 1)) : o;
+    }
     template <class T>
-    T* Get(const std::string& name) {
-        hy::GameObject* go = Find(name);
+    T* Get(const std::string& path) {
+        hy::GameObject* go = Find(path);
         return go ? go->GetComponent<T>() : nullptr;
     }
     LapTimeManagerScript& Ltm() { return *Get<LapTimeManagerScript>("LapTimeManager"); }

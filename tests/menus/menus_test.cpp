@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "game/consent/consent.h"
+#include "game/controls/key_bindings.h"
+#include "game/hud/loading_screen.h"
+#include "game/level/best_run.h"
 #include "game/menus/background_music.h"
 #include "game/menus/controller_bindings.h"
-#include "game/menus/key_bindings.h"
 #include "game/menus/level_thumbnails.h"
-#include "game/menus/loading_screen.h"
 #include "game/menus/menu_common.h"
 #include "game/menus/options_menu.h"
 #include "game/menus/ui_manager_levels.h"

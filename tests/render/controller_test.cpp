@@ -106,7 +106,7 @@ struct ControllerTest : ::testing::Test {
     game::LapTimeManagerScript& Ltm() {
         return *hy::FindObject("LapTimeManager")->GetComponent<game::LapTimeManagerScript>();
     }
-    game::TouchManagerScript& Tm() { return *Ltm().TouchManager; }
+    game::TouchManagerScript& Tm() { return dynamic_cast<game::TouchManagerScript&>(*Ltm().TouchManager); }
     hy::GameObject* Current() { return Ltm().CurrentlyActiveAndInputEnabledCar.Get(); }
     /// An object by its path from a root object ("excavator/Body").
     static hy::GameObject* Path(const std::string& path) {

@@ -12,20 +12,20 @@
 #include "game/vehicles/drone.h"
 #include "game/vehicles/trailer.h"
 #include "platform/ui/ui.h"
-#include "tests/vehicles2/vehicle2_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace scenedata {
 namespace {
 
-using vehicles2::Placement;
+using game::testing::Placement;
 
-class SceneDataTest : public vehicles2::Vehicle2Test {
+class SceneDataTest : public game::testing::VehicleFixture {
 protected:
     hy::Vec2 Pos(const std::string& path) { return Find(path)->transform().Position().xy(); }
     float X(const std::string& path) { return Pos(path).x; }
     float Y(const std::string& path) { return Pos(path).y; }
     float CameraY() { return Y("Main Camera"); }
-    game::BaseItemScript* Item(const std::string& name) { return Script<game::BaseItemScript>(name); }
+    game::BaseItemScript* Item(const std::string& name) { return Get<game::BaseItemScript>(name); }
     bool AllCornersIn(const std::string& item, int32_t id) {
         const auto& ids = Item(item)->ListOfCarIdsWhereCornersAreInside;
         if (ids.empty()) return false;
@@ -48,7 +48,7 @@ protected:
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             if (app_->result().kind != hy::RunResult::Kind::None) return false;
-            app_->RunFrame(vehicles2::kReplayDt);
+            app_->RunFrame(kReplayDt);
         }
         return done();
     }
@@ -63,11 +63,11 @@ protected:
 TEST_F(SceneDataTest, DestroyButtonRemovesTheControlledVehicle) {
     StartReplay("TestDestroy");
     RunTo(2);
-    game::TouchManagerScript& tm = Touch();
+    game::TouchManagerScript& tm = Tm();
     ASSERT_TRUE(tm.BtnDestroy);
     EXPECT_TRUE(tm.BtnDestroy->activeInHierarchy()) << "offered by the scene";
     EXPECT_EQ(tm.BtnDestroy->GetComponent<hy::RectTransform>()->anchoredPosition.x, 232.0f) << "two car buttons";
-    auto* van = Script<game::BaseCarScript>("van");
+    auto* van = Get<game::BaseCarScript>("van");
     EXPECT_TRUE(van->InputEnabled);
     const float van0 = X("van/Body");
     float vanMin = van0, vanLast = van0;
@@ -79,10 +79,10 @@ TEST_F(SceneDataTest, DestroyButtonRemovesTheControlledVehicle) {
     }, 400)) << "the replay presses the red button";
     EXPECT_LT(vanMin, van0 - 1.0f) << "the van backed up";
     EXPECT_GT(vanLast, vanMin + 2.0f) << "and drove forward before it went";
-    auto& level = Level();
+    auto& level = Ltm();
     ASSERT_EQ(level.ListOfActiveCarGameObjects.size(), 1u);
     EXPECT_EQ(level.ListOfActiveCarGameObjects.front().Get(), Find("truck"));
-    EXPECT_TRUE(Script<game::BaseCarScript>("truck")->InputEnabled);
+    EXPECT_TRUE(Get<game::BaseCarScript>("truck")->InputEnabled);
     EXPECT_FALSE(tm.BtnVan->gameObject()->activeInHierarchy());
     const hy::Vec2 slot = tm.BtnTruck->gameObject()->GetComponent<hy::RectTransform>()->anchoredPosition;
     EXPECT_EQ(slot.x, 80.0f);
@@ -96,7 +96,7 @@ TEST_F(SceneDataTest, DestroyButtonRemovesTheControlledVehicle) {
 // fail dialog, once, without reloading a scene behind the dialog.
 TEST_F(SceneDataTest, FailureDetectorOnThePitFloorEndsTheLevel) {
     StartReplay("TestFailure");
-    auto* detector = Script<game::CheckForGameOver2D>("PitFloor");
+    auto* detector = Get<game::CheckForGameOver2D>("PitFloor");
     ASSERT_NE(detector, nullptr);
     RunTo(100);
     EXPECT_EQ(detector->CollisionDuration, 0.0f) << "nothing touches it on the road";
@@ -104,10 +104,10 @@ TEST_F(SceneDataTest, FailureDetectorOnThePitFloorEndsTheLevel) {
     EXPECT_EQ(app_->result().reason, "fail-dialog");
     EXPECT_TRUE(detector->IsGameOver);
     EXPECT_GE(detector->CollisionDuration, detector->TimeToGameOver);
-    EXPECT_TRUE(Touch().LoadThisOnlyOnce1);
-    EXPECT_TRUE(Touch().DlgFailBGImg->enabled());
+    EXPECT_TRUE(Tm().LoadThisOnlyOnce1);
+    EXPECT_TRUE(Tm().DlgFailBGImg->enabled());
     EXPECT_TRUE(app_->pendingScene().empty());
-    EXPECT_FALSE(Script<game::BaseCarScript>("truck")->InputEnabled);
+    EXPECT_FALSE(Get<game::BaseCarScript>("truck")->InputEnabled);
     EXPECT_LT(Y("truck/Body"), -1.5f) << "in the pit";
 }
 
@@ -161,7 +161,7 @@ TEST_F(SceneDataTest, EveryTowingPrefabHitchesATrailerLevel) {
             // Placed only roughly: the hitch puts the trailer where it belongs.
             Enter({{prefab, "tow", 0.0f, 0.0f},
                    {trailer, "trailer", flipped ? 8.0f : -8.0f, 0.5f, R"("set": {"TrailerScript": {"TowedBy": "tow"}})"}},
-                  9, 1, {}, {"trailer"});
+                  {.world = 9, .level = 1, .others = {"trailer"}});
             const hy::Vec2 eye = Eye("trailer"), at = Pos("tow/Body/Hitch");
             EXPECT_NEAR(eye.x, at.x, 0.05f);
             EXPECT_NEAR(eye.y, at.y, 0.05f);
@@ -172,7 +172,7 @@ TEST_F(SceneDataTest, EveryTowingPrefabHitchesATrailerLevel) {
             EXPECT_EQ(X("trailer/Body") < X("tow/Body"), !flipped) << "behind the vehicle";
         }
     Enter({{"Van", "van", 0.0f, 0.0f}, {"Trailer", "trailer", -6.0f, 0.0f, R"("set": {"TrailerScript": {"TowedBy": "van"}})"}},
-          9, 1, {}, {"trailer"});
+          {.world = 9, .level = 1, .others = {"trailer"}});
     EXPECT_FALSE(Find("trailer/Body")->GetComponent<hy::HingeJoint>()->enabled()) << "the van has no hitch";
 }
 
@@ -212,7 +212,7 @@ TEST_F(SceneDataTest, FlippedLoadersAndTheOpenPallet) {
         return Item("pallet")->IsInside && Item("crate")->IsInside && Y("pallet") < palletY0 + 0.03f;
     }, 600));
     EXPECT_LT(worst, 0.1f);
-    EXPECT_FALSE(Touch().LevelCompleted) << "kind C: the fork is still under the pallet";
+    EXPECT_FALSE(Tm().LevelCompleted) << "kind C: the fork is still under the pallet";
     EXPECT_TRUE(AnyCornerIn("pallet", 21));
     ASSERT_EQ(RunToResult(), hy::RunResult::Kind::Goal);
     EXPECT_FALSE(AnyCornerIn("pallet", 21));
@@ -237,13 +237,13 @@ TEST_F(SceneDataTest, FlippedExcavatorsAndKindD) {
     EXPECT_LT(tele0, X(tele + "/Body"));
     RunTo(235);  // tube out
     EXPECT_LT(X(tele + "/Grab"), tele0 - 1.5f);
-    auto* hooker = Script<game::BaseCarScript>(hook);
+    auto* hooker = Get<game::BaseCarScript>(hook);
     ASSERT_TRUE(RunUntil([&] { return hooker->ItemIsGrabbed; }, 700));
     const float crate0 = X("crate");
     ASSERT_TRUE(RunUntil([&] { return Item("crate")->IsInside && Y("crate") < 0.7f; }, 600));
     EXPECT_TRUE(hooker->ItemIsGrabbed);
     EXPECT_LT(X("crate"), crate0 - 2.0f) << "carried left";
-    EXPECT_FALSE(Touch().LevelCompleted) << "kind D: the hook still holds the crate";
+    EXPECT_FALSE(Tm().LevelCompleted) << "kind D: the hook still holds the crate";
     ASSERT_EQ(RunToResult(), hy::RunResult::Kind::Goal);
     EXPECT_FALSE(hooker->ItemIsGrabbed);
     EXPECT_TRUE(Item("crate")->IsInside);
@@ -253,9 +253,9 @@ TEST_F(SceneDataTest, FlippedExcavatorsAndKindD) {
 // and the fail dialog opens.
 TEST_F(SceneDataTest, DroneCrashesIntoTheBeam) {
     StartReplay("TestDroneCrash");
-    auto* drone = Script<game::DroneScript>("drone");
+    auto* drone = Get<game::DroneScript>("drone");
     ASSERT_TRUE(RunUntil([&] { return drone->IsDestroyed; }, 300));
-    EXPECT_TRUE(Script<game::CameraScript>("Main Camera")->CameraIsShaking);
+    EXPECT_TRUE(Get<game::CameraScript>("Main Camera")->CameraIsShaking);
     EXPECT_FALSE(drone->InputEnabled);
     EXPECT_FALSE(drone->DJ2D->enabled()) << "the wire is gone";
     const float hookY = Y("drone/Grab");
@@ -264,7 +264,7 @@ TEST_F(SceneDataTest, DroneCrashesIntoTheBeam) {
     EXPECT_EQ(app_->result().reason, "fail-dialog");
     // The hook, invisible and without its collider, left the simulation rather than
     // falling through the ground and on out of the world.
-    for (int i = 0; i < 300; ++i) app_->RunFrame(vehicles2::kReplayDt);  // the dialog stays open
+    for (int i = 0; i < 300; ++i) app_->RunFrame(kReplayDt);  // the dialog stays open
     EXPECT_FALSE(drone->Grab->rigidbody()->enabled());
     EXPECT_NEAR(Y("drone/Grab"), hookY, 0.5f);
 }
@@ -290,7 +290,7 @@ TEST_F(SceneDataTest, CraneCameraKeepsItsFloor) {
     EXPECT_NEAR(CameraY(), 11.0f, 0.3f);
     float lowest = 100.0f;
     RunUntil([&] {
-        auto* active = Level().CurrentlyActiveAndInputEnabledCarScript.Get();
+        auto* active = Ltm().CurrentlyActiveAndInputEnabledCarScript.Get();
         if (active && active->Id == game::vehicle_id::kCraneWithHook) lowest = std::min(lowest, CameraY());
         return false;
     }, 300);

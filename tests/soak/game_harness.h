@@ -15,12 +15,12 @@
 #include "game/register.h"
 #include "platform/app/replay.h"
 #include "platform/app/settings.h"
-#include "platform/app/time.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/level/level_tables.h"
+#include "game/level_tables.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/level_lint.h"
 

@@ -2,7 +2,7 @@
 // level's areas are marked and labelled.
 #include <gtest/gtest.h>
 
-#include "game/scenery/overview.h"
+#include "game/hud/overview.h"
 #include "platform/app/app.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render.h"

@@ -16,3 +16,20 @@ add_test(NAME overview.contact-sheet
          COMMAND ${CMAKE_COMMAND} -DHAULYARD=$<TARGET_FILE:haulyard> -DSHEET=$<TARGET_FILE:contact_sheet>
                  -DOUT=${CMAKE_CURRENT_BINARY_DIR}/overview-test -P ${CMAKE_CURRENT_LIST_DIR}/check_overview.cmake
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+# The include layers of game/ and platform/ (LAYERS in tools/include_graph.py): no include
+# of a folder above or beside, no cycle. The second test checks the checker on small trees.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME include.layers
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/include_graph.py --check --root ${PROJECT_SOURCE_DIR})
+add_test(NAME include.layers-check
+         COMMAND ${Python3_EXECUTABLE} -m unittest -q include_graph_test
+         WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
+
+# Every checked-in file a data generator writes (tools/datagen) is what it writes now; the
+# second test checks the check.
+add_test(NAME prefabs.generated
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/datagen --check)
+add_test(NAME prefabs.generated-check
+         COMMAND ${Python3_EXECUTABLE} -m unittest -q datagen_test
+         WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})

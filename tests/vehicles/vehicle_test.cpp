@@ -9,7 +9,6 @@
 #include "game/hud/touch_manager.h"
 #include "game/level/base_item.h"
 #include "game/level/lap_time_manager.h"
-#include "game/register.h"
 #include "game/vehicles/big_truck.h"
 #include "game/vehicles/long_truck.h"
 #include "game/vehicles/road_vehicle.h"
@@ -17,115 +16,17 @@
 #include "game/vehicles/van.h"
 #include "platform/app/app.h"
 #include "platform/app/replay.h"
-#include "platform/app/settings.h"
-#include "platform/app/time.h"
-#include "platform/core/log.h"
-#include "platform/core/registry.h"
-#include "platform/core/scene_loader.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace {
 
-const std::string kData = std::string(HAULYARD_SOURCE_DIR) + "/data";
+using game::testing::Placement;
 
-// One physics step per frame: the tests run frames of exactly one step at time scale 1.
-constexpr float kStep = 0.02f;
-
-struct Placement {
-    std::string prefab;
-    std::string name;
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-class VehicleTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        hy::Log::SetQuiet(true);
-        hy::RegisterPlatformComponents();
-        game::RegisterGameComponents();
-        hy::SceneLoader::SetDataRoot(kData);
-        std::string error;
-        ASSERT_TRUE(hy::Settings::Load(kData + "/settings.json", error)) << error;
-        hy::Layers::Define(hy::Settings::LayerNames());
-        for (auto [a, b] : hy::Settings::NonCollidingPairs()) hy::Layers::SetCollides(a, b, false);
-    }
-
-    void SetUp() override {
-        hy::Time::Reset();
-        hy::Input::Reset();
-        hy::Input::SetTouchPlatform(false);
-        app_ = std::make_unique<hy::App>();
-        app_->SetBackend(std::make_unique<hy::NullBackend>());
-    }
-    void TearDown() override {
-        app_.reset();
-        hy::Input::Reset();
-        hy::Input::SetTouchPlatform(false);
-    }
-
-    // A level scene: controller, touch manager with a handbrake image, flat ground from
-    // x -80 to 80 (or `ground` points), the placed prefabs; the first one has the input.
-    void Enter(const std::vector<Placement>& things, int world = 0, int level = 0,
-               const std::string& ground = "[[80, 0], [-80, 0]]", const std::vector<std::string>& items = {}) {
-        std::string objects, cars;
-        for (const Placement& p : things) {
-            objects += R"(, {"prefab": ")" + p.prefab + R"(", "name": ")" + p.name + R"(", "position": [)" +
-                       std::to_string(p.x) + ", " + std::to_string(p.y) + "]}";
-            const bool isItem = std::find(items.begin(), items.end(), p.name) != items.end();
-            if (!isItem) cars += (cars.empty() ? "\"" : ", \"") + p.name + "\"";
-        }
-        std::string itemList;
-        for (const std::string& i : items) itemList += (itemList.empty() ? "\"" : ", \"") + i + "\"";
-        const std::string first = things.empty() ? "" : things.front().name;
-        const std::string text = R"({"objects": [
-            {"name": "LapTimeManager", "components": [{"type": "LapTimeManagerScript",
-                "WorldNumber": )" + std::to_string(world) + R"(, "LevelNumber": )" + std::to_string(level) + R"(,
-                "ListOfActiveCarGameObjects": [)" + cars + R"(],
-                "CurrentlyActiveAndInputEnabledCar": ")" + first + R"(",
-                "ListOfActiveItemGameObjects": [)" + itemList + R"(]}]},
-            {"name": "TouchManager", "components": [{"type": "TouchManagerScript",
-                "BtnHandbrakeSourceImage": "HandbrakeFace",
-                "TextureHandbrakeOn": "icon-truck", "TextureHandbrakeOff": "icon-van",
-                "destroyBtnAnim": "ArrowAnim"}]},
-            {"name": "ArrowAnim", "active": false},
-            {"name": "HandbrakeFace", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-            {"name": "Ground", "layer": "Ground", "components": [{"type": "Rigidbody", "bodyType": "static"},
-                {"type": "ChainCollider", "points": )" + ground + R"(, "friction": 0.8}]})" +
-                                 objects + "]}";
-        std::string error;
-        auto scene = hy::SceneLoader::LoadFromText(text, "vehicle-test", error);
-        ASSERT_TRUE(scene) << error;
-        app_->EnterScene(std::move(scene));
-        hy::Time::timeScale = 1.0f;
-        Frames(1);  // OnStart: level start, centre of mass, level tuning
-        hy::Time::timeScale = 1.0f;
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app_->RunFrame(kStep);
-    }
-
-    hy::GameObject* Find(const std::string& name) { return app_->scene()->Find(name); }
-    template <class T>
-    T* Script(const std::string& name) {
-        hy::GameObject* o = Find(name);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    game::TouchManagerScript& Touch() { return *Script<game::TouchManagerScript>("TouchManager"); }
-    game::LapTimeManagerScript& Level() { return *Script<game::LapTimeManagerScript>("LapTimeManager"); }
-    static hy::Rigidbody& Wheel(game::BaseCarScript& car, size_t i) {
-        return *car.Wheels.at(i)->GetComponent<hy::Rigidbody>();
-    }
-    // Angular velocity change (deg/s) that `torque` applied for one step gives a wheel.
-    static float SpinFromTorque(const hy::Rigidbody& wheel, float torque) {
-        return torque * kStep / wheel.inertia() * hy::kRadToDeg;
-    }
-
-    std::unique_ptr<hy::App> app_;
-};
+class VehicleTest : public game::testing::VehicleFixture {};
 
 // The body of every road vehicle, with its Id, wheel count and the side it faces.
 struct PrefabCase {
@@ -143,10 +44,10 @@ TEST_F(VehicleTest, PrefabsWireThemselvesUp) {
     for (const PrefabCase& c : kRoadVehicles) {
         SCOPED_TRACE(c.prefab);
         Enter({{c.prefab, "car", 0, 0}});
-        auto* car = Script<game::RoadVehicleScript>("car");
+        auto* car = Get<game::RoadVehicleScript>("car");
         ASSERT_NE(car, nullptr);
         EXPECT_EQ(car->Id, c.id);
-        EXPECT_EQ(car->LapTimeManager.Get(), &Level());
+        EXPECT_EQ(car->LapTimeManager.Get(), &Ltm());
         ASSERT_TRUE(car->rb);
         EXPECT_EQ(car->rb->gameObject(), car->Car.Get());
         EXPECT_EQ(car->CameraTarget.Get(), car->Car.Get());
@@ -178,7 +79,7 @@ TEST_F(VehicleTest, VehicleWithoutCarIsNeverDriven) {
     auto scene = hy::SceneLoader::LoadFromText(text, "broken", error);
     ASSERT_TRUE(scene) << error;
     app_->EnterScene(std::move(scene));
-    auto* car = Script<game::TruckScript>("broken");
+    auto* car = Get<game::TruckScript>("broken");
     ASSERT_NE(car, nullptr);
     EXPECT_FALSE(car->rb);
     car->InputEnabled = true;
@@ -190,9 +91,9 @@ TEST_F(VehicleTest, VehicleWithoutCarIsNeverDriven) {
 // Without input: locked wheels during play, wheels slowed by BrakeForce after the goal.
 TEST_F(VehicleTest, IdleVehicleLocksWheelsDuringPlayAndRollsOutAfterTheGoal) {
     // A gentle slope down to the left: an idle truck must not roll down it.
-    Enter({{"Van", "van", 40, 0}, {"Truck", "truck", 0, 0}}, 0, 0, "[[80, 0], [20, 0], [-80, -17]]");
-    auto* truck = Script<game::TruckScript>("truck");
-    auto* van = Script<game::VanScript>("van");
+    Enter({{"Van", "van", 40, 0}, {"Truck", "truck", 0, 0}}, {.ground = "[[80, 0], [20, 0], [-80, -17]]"});
+    auto* truck = Get<game::TruckScript>("truck");
+    auto* van = Get<game::VanScript>("van");
     ASSERT_TRUE(van->InputEnabled);
     ASSERT_FALSE(truck->InputEnabled);
     Frames(1);
@@ -208,8 +109,8 @@ TEST_F(VehicleTest, IdleVehicleLocksWheelsDuringPlayAndRollsOutAfterTheGoal) {
     hy::Input::SetKey("d", true);
     Frames(60);
     hy::Input::SetKey("d", false);
-    Touch().LevelCompleted = true;
-    Level().SetAllCarInputEnablesFalse();
+    Tm().LevelCompleted = true;
+    Ltm().SetAllCarInputEnablesFalse();
     const float speed0 = van->rb->velocity().x;
     ASSERT_GT(speed0, 2.0f);
     Frames(1);
@@ -222,8 +123,8 @@ TEST_F(VehicleTest, IdleVehicleLocksWheelsDuringPlayAndRollsOutAfterTheGoal) {
 
 TEST_F(VehicleTest, SlowDownMultipliesEachWheelsSpinByBrakeForce) {
     Enter({{"Truck", "truck", 0, 40}});  // high in the air: nothing touches the wheels
-    auto* truck = Script<game::TruckScript>("truck");
-    Touch().LevelCompleted = true;
+    auto* truck = Get<game::TruckScript>("truck");
+    Tm().LevelCompleted = true;
     truck->InputEnabled = false;
     truck->LockWheels(false);
     Wheel(*truck, 0).SetAngularVelocity(500.0f);
@@ -245,7 +146,7 @@ TEST_F(VehicleTest, FastSpinningWheelGetsNoTorque) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spin0);
         Enter({{"Truck", "truck", 0, 40}});
-        auto* truck = Script<game::TruckScript>("truck");
+        auto* truck = Get<game::TruckScript>("truck");
         truck->LockWheels(false);
         Wheel(*truck, 0).SetAngularVelocity(c.spin0);
         Wheel(*truck, 1).SetAngularVelocity(0.0f);
@@ -285,10 +186,10 @@ TEST_F(VehicleTest, DriveTorqueFollowsControlsSpeedAndKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Enter({{"Truck", "truck", 0, 40}});
-        auto* truck = Script<game::TruckScript>("truck");
+        auto* truck = Get<game::TruckScript>("truck");
         hy::Input::SetTouchPlatform(c.touch);
         if (c.touch)
-            (std::string(c.key) == "a" ? Touch().BtnLeftTouched : Touch().BtnRightTouched) = true;
+            (std::string(c.key) == "a" ? Tm().BtnLeftTouched : Tm().BtnRightTouched) = true;
         else
             hy::Input::SetKey(c.key, true);
         truck->rb->SetVelocity({c.vx, 0.0f});
@@ -307,8 +208,8 @@ TEST_F(VehicleTest, DriveTorqueFollowsControlsSpeedAndKeys) {
 // the vehicle moves one step later.
 TEST_F(VehicleTest, HandbrakeTogglesOncePerPressAndDrivingReleasesIt) {
     Enter({{"Truck", "truck", 0, 0}});
-    auto* truck = Script<game::TruckScript>("truck");
-    auto& touch = Touch();
+    auto* truck = Get<game::TruckScript>("truck");
+    auto& touch = Tm();
     auto* face = Find("HandbrakeFace")->GetComponent<hy::Image>();
     hy::Input::SetTouchPlatform(true);
     Frames(20);
@@ -370,25 +271,25 @@ TEST_F(VehicleTest, BothDriveControlsWithTheHandbrakeOnReleaseAndDriveInOneStep)
                                "ExcavatorWithTelescopeFlipped", "ExcavatorWithHook", "Bulldozer", "Caterpillar"}) {
         SCOPED_TRACE(prefab);
         Enter({{prefab, "car", 0, 0}});
-        auto* car = Script<game::BaseCarScript>("car");
+        auto* car = Get<game::BaseCarScript>("car");
         ASSERT_TRUE(car);
         hy::Input::SetTouchPlatform(true);
         Frames(20);
-        Touch().BtnHandbrakePressed();
+        Tm().BtnHandbrakePressed();
         Frames(2);
-        Touch().BtnHandbrakeReleased();
+        Tm().BtnHandbrakeReleased();
         if (!car->HandbrakeIsOn) continue;
         ++withHandbrake;
-        Touch().BtnLeftPressed();
-        Touch().BtnRightPressed();
+        Tm().BtnLeftPressed();
+        Tm().BtnRightPressed();
         Frames(1);
         EXPECT_FALSE(car->HandbrakeIsOn);
         for (size_t i = 0; i < car->Wheels.size(); ++i) {
             EXPECT_EQ(Wheel(*car, i).constraints(), hy::kConstraintsNone) << "wheel " << i;
             EXPECT_LT(Wheel(*car, i).angularVelocity(), -1.0f) << "wheel " << i << ": right drives at once";
         }
-        Touch().BtnLeftReleased();
-        Touch().BtnRightReleased();
+        Tm().BtnLeftReleased();
+        Tm().BtnRightReleased();
     }
     EXPECT_GE(withHandbrake, 3) << "the truck and the grab and telescope excavators have one";
 }
@@ -397,9 +298,9 @@ TEST_F(VehicleTest, VehiclesWithoutHandbrakeIgnoreIt) {
     for (const char* prefab : {"TruckFlipped", "Van", "VanFlipped"}) {
         SCOPED_TRACE(prefab);
         Enter({{prefab, "car", 0, 0}});
-        auto* car = Script<game::RoadVehicleScript>("car");
+        auto* car = Get<game::RoadVehicleScript>("car");
         hy::Input::SetTouchPlatform(true);
-        Touch().BtnHandbrakePressed();
+        Tm().BtnHandbrakePressed();
         Frames(3);
         EXPECT_FALSE(car->HandbrakeIsOn);
         for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Wheel(*car, i).constraints(), hy::kConstraintsNone);
@@ -418,7 +319,7 @@ TEST_F(VehicleTest, BigTruckLoaderFollowsUpAndDown) {
     for (const char* prefab : {"BigTruck", "BigTruckFlipped"}) {
         const bool flipped = std::string(prefab) == "BigTruckFlipped";
         Enter({{prefab, "bigtruck", 0, 0}});
-        auto* truck = Script<game::BigTruckBaseScript>("bigtruck");
+        auto* truck = Get<game::BigTruckBaseScript>("bigtruck");
         ASSERT_TRUE(truck->hingeLoader);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(prefab) + (c.up ? " up" : "") + (c.down ? " down" : ""));
@@ -446,11 +347,11 @@ TEST_F(VehicleTest, BigTruckBedTipsDumpsItsLoadAndHolds) {
                {"Stone", "s1", back * 0.3f, 2.4f},
                {"Stone", "s2", back * 1.2f, 2.4f},
                {"Stone", "s3", back * 2.1f, 2.4f}},
-              0, 0, "[[80, 0], [-80, 0]]", {"s1", "s2", "s3"});
-        auto* truck = Script<game::BigTruckBaseScript>("bigtruck");
+              {.items = {"s1", "s2", "s3"}});
+        auto* truck = Get<game::BigTruckBaseScript>("bigtruck");
         hy::Rigidbody* bed = truck->Loader->GetComponent<hy::Rigidbody>();
         Frames(60);
-        ASSERT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(truck->Id)) << "loaded";
+        ASSERT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(truck->Id)) << "loaded";
         const float rest = bed->rotation();
         hy::Input::SetKey("w", true);
         Frames(150);  // three seconds at 25 deg/s reach the limit
@@ -460,9 +361,9 @@ TEST_F(VehicleTest, BigTruckBedTipsDumpsItsLoadAndHolds) {
         EXPECT_LT(tipped, 56.0f) << "the hinge limit stops the bed";
         Frames(100);
         EXPECT_NEAR(-back * (bed->rotation() - rest), tipped, 2.0f) << "released, the bed holds its angle";
-        EXPECT_TRUE(Level().CheckIfAllItemsAreOutsideThisCarsCheckingCollider(truck->Id)) << "dumped";
+        EXPECT_TRUE(Ltm().CheckIfAllItemsAreOutsideThisCarsCheckingCollider(truck->Id)) << "dumped";
         for (const char* s : {"s1", "s2", "s3"}) {
-            const hy::Vec2 p = Script<game::BaseItemScript>(s)->rb->position();
+            const hy::Vec2 p = Get<game::BaseItemScript>(s)->rb->position();
             EXPECT_GT(back * p.x, 2.5f) << s << " lies behind the truck";
             EXPECT_LT(p.y, 1.6f) << s << " below the bed floor, on the ground or the pile";
         }
@@ -518,13 +419,13 @@ TEST_F(VehicleTest, LevelTuningTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefab) + " W" + std::to_string(c.world) + "L" + std::to_string(c.level));
-        Enter({{c.prefab, "car", 0, 0}}, c.world, c.level);
-        auto* car = Script<game::RoadVehicleScript>("car");
+        Enter({{c.prefab, "car", 0, 0}}, {.world = c.world, .level = c.level});
+        auto* car = Get<game::RoadVehicleScript>("car");
         EXPECT_FLOAT_EQ(car->TopSpeed, c.topSpeed);
         EXPECT_FLOAT_EQ(car->Torque, c.torque);
         EXPECT_FLOAT_EQ(car->BrakeForce, c.brakeForce);
         if (c.loaderSpeed >= 0) {
-            EXPECT_FLOAT_EQ(Script<game::BigTruckBaseScript>("car")->LoaderSpeed, c.loaderSpeed);
+            EXPECT_FLOAT_EQ(Get<game::BigTruckBaseScript>("car")->LoaderSpeed, c.loaderSpeed);
         }
     }
 }
@@ -537,8 +438,8 @@ TEST_F(VehicleTest, EveryVehicleDrivesStopsAndClimbs) {
         SCOPED_TRACE(c.prefab);
         // Flat for 40 m ahead of the vehicle, then a 10 % climb.
         const std::string ground = c.forward > 0 ? "[[120, 8], [40, 0], [-80, 0]]" : "[[80, 0], [-40, 0], [-120, 8]]";
-        Enter({{c.prefab, "car", 0, 0}}, 0, 0, ground);
-        auto* car = Script<game::RoadVehicleScript>("car");
+        Enter({{c.prefab, "car", 0, 0}}, {.ground = ground});
+        auto* car = Get<game::RoadVehicleScript>("car");
         const char* forwardKey = c.forward > 0 ? "d" : "a";
         hy::Input::SetKey(forwardKey, true);
         Frames(200);  // 4 s
@@ -583,13 +484,12 @@ TEST_F(VehicleTest, CrateRidesInTheBedAndCountsAsLoaded) {
                           {"LongTruck", -0.8f, 1.8f, 1},     {"LongTruckFlipped", 0.8f, 1.8f, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
-        Enter({{c.prefab, "car", 0, 0}, {"Crate1Light", "crate", c.bedX, c.bedY}}, 0, 0, "[[80, 0], [-80, 0]]",
-              {"crate"});
-        auto* car = Script<game::RoadVehicleScript>("car");
-        auto* crate = Script<game::BaseItemScript>("crate");
+        Enter({{c.prefab, "car", 0, 0}, {"Crate1Light", "crate", c.bedX, c.bedY}}, {.items = {"crate"}});
+        auto* car = Get<game::RoadVehicleScript>("car");
+        auto* crate = Get<game::BaseItemScript>("crate");
         Frames(60);
         EXPECT_EQ(crate->ListOfCarIdsWhereCornersAreInside, std::vector<int32_t>(4, car->Id));
-        EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(car->Id));
+        EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(car->Id));
         const char* key = c.forward > 0 ? "d" : "a";
         hy::Input::SetKey(key, true);
         Frames(150);
@@ -598,7 +498,7 @@ TEST_F(VehicleTest, CrateRidesInTheBedAndCountsAsLoaded) {
         Frames(60);
         hy::Input::Reset();
         Frames(100);
-        EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(car->Id)) << "the crate stayed in";
+        EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(car->Id)) << "the crate stayed in";
         EXPECT_LT(std::fabs(crate->rb->rotation() - car->rb->rotation()), 10.0f);
 
         // Lifted out of the bed, it leaves the load area.
@@ -612,13 +512,13 @@ TEST_F(VehicleTest, CrateRidesInTheBedAndCountsAsLoaded) {
 // of two stacked crates sticks out of the truck's load area.
 TEST_F(VehicleTest, CrateStickingOutOfTheLoadAreaIsNotLoaded) {
     Enter({{"Truck", "truck", 0, 0}, {"Crate1Light", "lower", -0.8f, 1.8f}, {"Crate1Light", "upper", -0.8f, 2.85f}},
-          0, 0, "[[80, 0], [-80, 0]]", {"lower", "upper"});
+          {.items = {"lower", "upper"}});
     Frames(40);
-    EXPECT_EQ(Script<game::BaseItemScript>("lower")->ListOfCarIdsWhereCornersAreInside, std::vector<int32_t>(4, 11));
-    EXPECT_EQ(Script<game::BaseItemScript>("upper")->ListOfCarIdsWhereCornersAreInside,
+    EXPECT_EQ(Get<game::BaseItemScript>("lower")->ListOfCarIdsWhereCornersAreInside, std::vector<int32_t>(4, 11));
+    EXPECT_EQ(Get<game::BaseItemScript>("upper")->ListOfCarIdsWhereCornersAreInside,
               (std::vector<int32_t>{11, 11, -1, -1}))
         << "lower corners in, upper corners out";
-    EXPECT_FALSE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(11));
+    EXPECT_FALSE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(11));
 }
 
 // Loading hints: once the level's items are all in this vehicle, the hint shows once.
@@ -644,9 +544,9 @@ TEST_F(VehicleTest, LoadingHintShowsOnceWhenTheItemsAreLoaded) {
         SCOPED_TRACE(std::string(c.prefab) + " W" + std::to_string(c.world) + "L" + std::to_string(c.level));
         const float x = std::string(c.prefab).find("Flipped") != std::string::npos ? 0.8f : -0.8f;
         // The crate falls into the bed after the level start, once the flags are set.
-        Enter({{c.prefab, "car", 0, 0}, {"Crate1Light", "crate", x, 3.5f}}, c.world, c.level,
-              "[[80, 0], [-80, 0]]", {"crate"});
-        auto& touch = Touch();
+        Enter({{c.prefab, "car", 0, 0}, {"Crate1Light", "crate", x, 3.5f}},
+              {.world = c.world, .level = c.level, .items = {"crate"}});
+        auto& touch = Tm();
         touch.Phase1 = c.phase1Before;
         touch.DlgCurrentText = "";
         Frames(40);
@@ -671,8 +571,8 @@ TEST_F(VehicleTest, TestTrucksReplayDrivesBrakesAndSwitches) {
     ASSERT_TRUE(hy::Replay::ReadFile(kData + "/replays/TestTrucks.replay", replay, error)) << error;
     ASSERT_TRUE(app_->EnterScene(replay.scene, error)) << error;
     app_->SetEventSource([&replay](int64_t frame, std::vector<hy::InputEvent>& out) { replay.EventsFor(frame, out); });
-    auto* truck = Script<game::TruckScript>("truck");
-    auto* van = Script<game::VanFlippedScript>("van");
+    auto* truck = Get<game::TruckScript>("truck");
+    auto* van = Get<game::VanFlippedScript>("van");
     ASSERT_TRUE(truck && van);
     auto runTo = [&](int64_t frame) {
         while (hy::Time::frameCount < frame) app_->RunFrame(1.0f / 30.0f);
@@ -704,7 +604,7 @@ TEST_F(VehicleTest, TestTrucksReplayDrivesBrakesAndSwitches) {
     EXPECT_LT(van->rb->position().x, vanBack - 3.0f) << "a drives it forward (left)";
     runTo(540);
     EXPECT_TRUE(truck->InputEnabled);
-    EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(11)) << "the crate rode along";
+    EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(11)) << "the crate rode along";
     const float beforeBacking = truck->rb->position().x;
     runTo(605);
     EXPECT_LT(truck->rb->position().x, beforeBacking - 3.0f);

@@ -9,13 +9,14 @@
 #include "game/vehicles/caterpillar.h"
 #include "game/vehicles/forklift.h"
 #include "game/vehicles/tractor.h"
-#include "tests/vehicles2/vehicle2_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace vehicles2 {
 namespace {
 
+using game::testing::Flag;
+
 using TM = game::TouchManagerScript;
-using Flag = bool TM::*;
 
 // A held control: its key on the keyboard and, per twin, its touch flag.
 struct Control {
@@ -30,7 +31,7 @@ struct ControlCase {
     float firstFlipped, secondFlipped;
 };
 
-class ControlsTest : public Vehicle2Test {
+class ControlsTest : public game::testing::VehicleFixture {
 protected:
     // Runs every case twice, from the keyboard and from touch flags, and checks both
     // motors after one physics step; `speeds` reads the two motor speeds of the vehicle.
@@ -51,7 +52,7 @@ protected:
                 }
                 Hold(touch, keys, flags);
                 Frames(1);
-                auto [first, second] = speeds(*Script<Vehicle>("car"));
+                auto [first, second] = speeds(*Get<Vehicle>("car"));
                 EXPECT_FLOAT_EQ(first, flipped ? c.firstFlipped : c.first);
                 EXPECT_FLOAT_EQ(second, flipped ? c.secondFlipped : c.second);
             }
@@ -85,7 +86,7 @@ TEST_F(ControlsTest, PrefabsWireThemselvesUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
         Enter({{c.prefab, "car", 0, 0}});
-        auto* car = Script<game::BaseCarScript>("car");
+        auto* car = Get<game::BaseCarScript>("car");
         ASSERT_NE(car, nullptr);
         EXPECT_EQ(std::string(car->TypeName()), c.script);
         EXPECT_EQ(car->Id, c.id);
@@ -96,18 +97,18 @@ TEST_F(ControlsTest, PrefabsWireThemselvesUp) {
         ASSERT_TRUE(car->rb);
         EXPECT_EQ(car->CameraTarget.Get(), car->Car.Get());
         EXPECT_NEAR(car->rb->centerOfMass().x, car->CenterOfMass->transform().LocalPosition().x, 1e-4);
-        if (auto* f = Script<game::ForkliftBaseScript>("car")) {
+        if (auto* f = Get<game::ForkliftBaseScript>("car")) {
             EXPECT_TRUE(f->sliderLift);
         }
-        if (auto* t = Script<game::TractorBaseScript>("car")) {
+        if (auto* t = Get<game::TractorBaseScript>("car")) {
             EXPECT_TRUE(t->hingeArm && t->hingeGrab);
         }
-        if (auto* b = Script<game::BulldozerBaseScript>("car")) {
+        if (auto* b = Get<game::BulldozerBaseScript>("car")) {
             EXPECT_TRUE(b->hingeHook && b->hingeGrab);
             EXPECT_FLOAT_EQ(b->HookRotDir * b->GrabRotDir * b->GearRotDir, 1.0f);
             EXPECT_FLOAT_EQ(b->torqueInc, 0.4f);
         }
-        if (auto* k = Script<game::CaterpillarBaseScript>("car")) {
+        if (auto* k = Get<game::CaterpillarBaseScript>("car")) {
             EXPECT_TRUE(k->hingeArm && k->hingeGrab);
             EXPECT_TRUE(k->GearFront && k->GearRear && k->GearUp);
         }
@@ -128,10 +129,10 @@ TEST_F(ControlsTest, ForkliftLiftFromKeysAndFlags) {
         // it) works as well as the key.
         Hold(true, {"w"}, {});
         Frames(1);
-        EXPECT_FLOAT_EQ(Script<game::ForkliftBaseScript>("car")->sliderLift->motor().motorSpeed, 0.0f);
+        EXPECT_FLOAT_EQ(Get<game::ForkliftBaseScript>("car")->sliderLift->motor().motorSpeed, 0.0f);
         Hold(false, {}, {&TM::BtnRightPanelUpTouched});
         Frames(1);
-        EXPECT_LT(Script<game::ForkliftBaseScript>("car")->sliderLift->motor().motorSpeed, 0.0f);
+        EXPECT_LT(Get<game::ForkliftBaseScript>("car")->sliderLift->motor().motorSpeed, 0.0f);
     }
 }
 
@@ -141,7 +142,7 @@ TEST_F(ControlsTest, ForkRisesAndStopsWithoutInput) {
     for (const char* prefab : {"Forklift", "ForkliftFlipped"}) {
         SCOPED_TRACE(prefab);
         Enter({{prefab, "car", 0, 0}});
-        auto* f = Script<game::ForkliftBaseScript>("car");
+        auto* f = Get<game::ForkliftBaseScript>("car");
         const float force = f->sliderLift->motor().maxMotorTorque;
         Frames(10);
         const float y0 = f->Lift->transform().Position().y;
@@ -185,7 +186,7 @@ TEST_F(ControlsTest, TractorArmAndGrabFromKeysAndFlags) {
     for (const char* prefab : {"Tractor", "TractorFlipped"}) {
         CheckControls<game::TractorBaseScript>(prefab, controls, cases,
                            [](game::TractorBaseScript& t) { return std::pair{Speed(t.hingeArm), Speed(t.hingeGrab)}; });
-        auto* t = Script<game::TractorBaseScript>("car");
+        auto* t = Get<game::TractorBaseScript>("car");
         Hold(false, {"w", "up"}, {});
         Frames(1);
         t->InputEnabled = false;
@@ -212,7 +213,7 @@ TEST_F(ControlsTest, CaterpillarArmAndBucketFromKeysAndFlags) {
     for (const char* prefab : {"Caterpillar", "CaterpillarFlipped"}) {
         CheckControls<game::CaterpillarBaseScript>(prefab, controls, cases,
                            [](game::CaterpillarBaseScript& k) { return std::pair{Speed(k.hingeArm), Speed(k.hingeGrab)}; });
-        auto* k = Script<game::CaterpillarBaseScript>("car");
+        auto* k = Get<game::CaterpillarBaseScript>("car");
         Hold(false, {"w", "up"}, {});
         Frames(1);
         k->InputEnabled = false;
@@ -249,7 +250,7 @@ TEST_F(ControlsTest, BladeLocksWhereReleasedAndNextPressFreesIt) {
     for (const char* prefab : {"Bulldozer", "BulldozerFlipped"}) {
         SCOPED_TRACE(prefab);
         Enter({{prefab, "car", 0, 0}});
-        auto* b = Script<game::BulldozerBaseScript>("car");
+        auto* b = Get<game::BulldozerBaseScript>("car");
         hy::HingeJoint& blade = *b->hingeGrab;
         // The first step with input and no blade control already locks it where it is.
         EXPECT_TRUE(b->ComeHereOnlyOnce);
@@ -298,7 +299,7 @@ TEST_F(ControlsTest, BulldozerWithoutInputKeepsItsMotors) {
     for (const char* prefab : {"Bulldozer", "BulldozerFlipped"}) {
         SCOPED_TRACE(prefab);
         Enter({{prefab, "car", 0, 0}});
-        auto* b = Script<game::BulldozerBaseScript>("car");
+        auto* b = Get<game::BulldozerBaseScript>("car");
         Hold(false, {"up", "s"}, {});
         Frames(1);
         const float hook = Speed(b->hingeHook), blade = Speed(b->hingeGrab);
@@ -355,27 +356,27 @@ TEST_F(ControlsTest, LevelTuningRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefab) + " W" + std::to_string(c.world) + "L" + std::to_string(c.level));
-        Enter({{c.prefab, "car", 0, 0}}, c.world, c.level);
-        auto* car = Script<game::BaseCarScript>("car");
+        Enter({{c.prefab, "car", 0, 0}}, {.world = c.world, .level = c.level});
+        auto* car = Get<game::BaseCarScript>("car");
         EXPECT_FLOAT_EQ(car->TopSpeed, c.topSpeed);
         EXPECT_FLOAT_EQ(car->Torque, c.torque);
         EXPECT_FLOAT_EQ(car->BrakeForce, c.brakeForce);
         float first = 0, second = 0;
-        if (auto* f = Script<game::ForkliftBaseScript>("car")) {
+        if (auto* f = Get<game::ForkliftBaseScript>("car")) {
             Hold(false, {"w"}, {});
             Frames(1);
             first = f->sliderLift->motor().motorSpeed;
-        } else if (auto* t = Script<game::TractorBaseScript>("car")) {
+        } else if (auto* t = Get<game::TractorBaseScript>("car")) {
             Hold(false, {"w", "up"}, {});
             Frames(1);
             first = Speed(t->hingeArm);
             second = Speed(t->hingeGrab);
-        } else if (auto* k = Script<game::CaterpillarBaseScript>("car")) {
+        } else if (auto* k = Get<game::CaterpillarBaseScript>("car")) {
             Hold(false, {"w", "up"}, {});
             Frames(1);
             first = Speed(k->hingeArm);
             second = Speed(k->hingeGrab);
-        } else if (auto* b = Script<game::BulldozerBaseScript>("car")) {
+        } else if (auto* b = Get<game::BulldozerBaseScript>("car")) {
             Hold(false, {"up", "w"}, {});
             Frames(1);
             first = Speed(b->hingeHook);
@@ -393,7 +394,7 @@ TEST_F(ControlsTest, EveryFamilyDrivesBothWays) {
                                "BulldozerFlipped", "Caterpillar", "CaterpillarFlipped"}) {
         SCOPED_TRACE(prefab);
         Enter({{prefab, "car", 0, 0}});
-        auto* car = Script<game::BaseCarScript>("car");
+        auto* car = Get<game::BaseCarScript>("car");
         Frames(10);
         const float x0 = car->rb->position().x;
         Hold(false, {"d"}, {});
@@ -415,7 +416,7 @@ TEST_F(ControlsTest, TrackGearsTurnWithTheBodysSpeed) {
         for (bool input : {true, false}) {
             SCOPED_TRACE(std::string(prefab) + (input ? " with input" : " without input"));
             Enter({{prefab, "car", 0, 30}});  // in the air: nothing touches it for a step
-            auto* car = Script<game::TrackedVehicleScript>("car");
+            auto* car = Get<game::TrackedVehicleScript>("car");
             const bool bulldozer = std::string(prefab).find("Bulldozer") != std::string::npos;
             car->GearRotDir = 2.0f;  // only the bulldozers use it
             car->InputEnabled = input;

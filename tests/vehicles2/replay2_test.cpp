@@ -7,18 +7,18 @@
 #include "game/vehicles/caterpillar.h"
 #include "game/vehicles/forklift.h"
 #include "game/vehicles/trailer.h"
-#include "tests/vehicles2/vehicle2_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace vehicles2 {
 namespace {
 
-class Replay2Test : public Vehicle2Test {
+class Replay2Test : public game::testing::VehicleFixture {
 protected:
     float X(const std::string& path) { return Find(path)->transform().Position().x; }
     float Y(const std::string& path) { return Find(path)->transform().Position().y; }
     // Ids of the load areas that hold the item's four corners.
     std::vector<int32_t> Corners(const std::string& item) {
-        return Script<game::BaseItemScript>(item)->ListOfCarIdsWhereCornersAreInside;
+        return Get<game::BaseItemScript>(item)->ListOfCarIdsWhereCornersAreInside;
     }
     bool AllCornersIn(const std::string& item, int32_t id) {
         for (int32_t c : Corners(item))
@@ -49,7 +49,7 @@ TEST_F(Replay2Test, ForkliftLiftsThePalletOntoTheTruck) {
 // The tractor tows the loaded trailer into the goal area; the door latched on the way.
 TEST_F(Replay2Test, TractorTowsTheLoadedTrailerToTheGoal) {
     StartReplay("TestTractor");
-    auto* door = Script<game::TrailerBackDoorScript>("trailer/BackDoor");
+    auto* door = Get<game::TrailerBackDoorScript>("trailer/BackDoor");
     ASSERT_NE(door, nullptr);
     RunTo(45);
     EXPECT_TRUE(door->closed);
@@ -70,7 +70,7 @@ TEST_F(Replay2Test, TractorTowsTheLoadedTrailerToTheGoal) {
 // the truck and tips it into the bed.
 TEST_F(Replay2Test, CaterpillarCarriesTheStoneInItsBucket) {
     StartReplay("TestCaterpillar");
-    auto* cat = Script<game::CaterpillarBaseScript>("caterpillar");
+    auto* cat = Get<game::CaterpillarBaseScript>("caterpillar");
     RunTo(5);
     const float stoneY0 = Y("stone");
     // After the scoop, the curl and the lift the stone rides in the bucket: high up, and

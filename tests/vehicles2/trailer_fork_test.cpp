@@ -6,12 +6,12 @@
 #include "game/level/base_item.h"
 #include "game/vehicles/forklift.h"
 #include "game/vehicles/trailer.h"
-#include "tests/vehicles2/vehicle2_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace vehicles2 {
 namespace {
 
-class TrailerForkTest : public Vehicle2Test {
+class TrailerForkTest : public game::testing::VehicleFixture {
 protected:
     // A door on a hinge to a fixed post, without gravity, that the test turns itself.
     void EnterDoor(int type, float lower, float upper, float motorSpeed) {
@@ -27,7 +27,7 @@ protected:
                 {"type": "TrailerBackDoorScript", "backDoorType": )" + std::to_string(type) + R"(}]}]})";
         EnterText(text);
     }
-    game::TrailerBackDoorScript& Door() { return *Script<game::TrailerBackDoorScript>("Door"); }
+    game::TrailerBackDoorScript& Door() { return *Get<game::TrailerBackDoorScript>("Door"); }
     hy::HingeJoint& Hinge() { return *Find("Door")->GetComponent<hy::HingeJoint>(); }
     // Turns the door (its hinge angle grows with a clockwise turn) for one frame.
     void Turn(float degreesPerSecond) {
@@ -105,16 +105,16 @@ TEST_F(TrailerForkTest, TrailerHitchedToATruckCarriesItsLoad) {
            {"Trailer", "trailer", -2.7f - eyeX, 0,
             R"("set": {"Body/HingeJoint": {"enabled": true, "connectedBody": "truck/Body"}})"},
            {"Crate1Light", "crate", -2.7f - eyeX - 0.2f, 1.65f}},
-          0, 0, {"crate"}, {"trailer"});
-    auto* trailer = Script<game::TrailerScript>("trailer");
-    auto* truck = Script<game::BaseCarScript>("truck");
+          {.items = {"crate"}, .others = {"trailer"}});
+    auto* trailer = Get<game::TrailerScript>("trailer");
+    auto* truck = Get<game::BaseCarScript>("truck");
     ASSERT_EQ(trailer->Id, 27);
     EXPECT_FALSE(trailer->InputEnabled);
-    auto* door = Script<game::TrailerBackDoorScript>("trailer/BackDoor");
+    auto* door = Get<game::TrailerBackDoorScript>("trailer/BackDoor");
     ASSERT_NE(door, nullptr);
     Frames(60);
     EXPECT_TRUE(door->closed) << "the door fell shut and latched";
-    EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(27));
+    EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(27));
     const float gap0 = truck->rb->position().x - trailer->rb->position().x;
 
     Hold(false, {"d"}, {});
@@ -127,7 +127,7 @@ TEST_F(TrailerForkTest, TrailerHitchedToATruckCarriesItsLoad) {
     EXPECT_LT(std::fabs(trailer->Wheels[0]->GetComponent<hy::Rigidbody>()->angularVelocity()), 1200.0f);
     EXPECT_GT(std::fabs(trailer->Wheels[0]->GetComponent<hy::Rigidbody>()->angularVelocity()), 100.0f) << "it rolls";
     EXPECT_NEAR(trailer->RimFrontWheel->transform().Position().x, trailer->Wheels[0]->transform().Position().x, 1e-4);
-    EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(27)) << "the crate rode along";
+    EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(27)) << "the crate rode along";
     EXPECT_TRUE(door->closed);
 }
 
@@ -137,7 +137,7 @@ TEST_F(TrailerForkTest, FollowerTracksOnlyTheVerticalTravel) {
         {"name": "Lift", "position": [2, 1, 3]},
         {"name": "Checker", "position": [-4, 0.5, 7], "components": [
             {"type": "ColliderForCheckingForkliftScript", "Lift": "Lift"}]}]})");
-    auto* follower = Script<game::ColliderForCheckingForkliftScript>("Checker");
+    auto* follower = Get<game::ColliderForCheckingForkliftScript>("Checker");
     EXPECT_FLOAT_EQ(follower->InitialYPosForLift, 1.0f);
     EXPECT_FLOAT_EQ(follower->InitialYPosForThis, 0.5f);
     Find("Lift")->transform().SetPosition(hy::Vec3(9, 2.75f, -5));
@@ -159,12 +159,12 @@ TEST_F(TrailerForkTest, ForkliftLoadAreaFollowsTheFork) {
         const bool flipped = std::string(prefab).find("Flipped") != std::string::npos;
         const float side = flipped ? -1.0f : 1.0f;
         // The pallet sits on the fork, against the backrest.
-        Enter({{prefab, "forklift", 0, 0}, {"PalletSpecial", "pallet", side * 2.42f, 0.36f}}, 0, 0, {"pallet"});
-        auto* forklift = Script<game::ForkliftBaseScript>("forklift");
+        Enter({{prefab, "forklift", 0, 0}, {"PalletSpecial", "pallet", side * 2.42f, 0.36f}}, {.items = {"pallet"}});
+        auto* forklift = Get<game::ForkliftBaseScript>("forklift");
         hy::GameObject* area = Find("forklift/Body/LoadArea");
         ASSERT_NE(area, nullptr);
         Frames(20);
-        EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(forklift->Id));
+        EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(forklift->Id));
         auto localX = [&] { return forklift->Car->transform().InverseTransformPoint(area->transform().Position().xy()).x; };
         const float lift0 = forklift->Lift->transform().Position().y, area0 = area->transform().Position().y;
         const float x0 = localX();
@@ -175,14 +175,14 @@ TEST_F(TrailerForkTest, ForkliftLoadAreaFollowsTheFork) {
         EXPECT_NEAR(area->transform().Position().y - area0, rise, 0.05f) << "the area rises with the fork";
         EXPECT_NEAR(localX(), x0, 0.05f) << "and stays over the fork";
         EXPECT_GT(Find("pallet")->transform().Position().y, 1.8f);
-        EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(forklift->Id)) << "carried up: still loaded";
+        EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(forklift->Id)) << "carried up: still loaded";
         Hold(false, {flipped ? "a" : "d"}, {});
         Frames(30);
         EXPECT_NEAR(localX(), x0, 0.05f) << "driving carries the area along";
         Hold(false, {"s"}, {});
         Frames(90);
         EXPECT_NEAR(area->transform().Position().y - area0, forklift->Lift->transform().Position().y - lift0, 0.05f);
-        EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(forklift->Id));
+        EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(forklift->Id));
     }
 }
 

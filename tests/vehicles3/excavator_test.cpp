@@ -13,10 +13,12 @@
 #include "game/vehicles/hook_grab.h"
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
-#include "tests/vehicles3/excavator_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace vehicles3 {
 namespace {
+
+using game::testing::Flag;
 
 using game::ExcavatorBaseScript;
 using TM = game::TouchManagerScript;
@@ -62,11 +64,11 @@ const Pair& PairOf(Kind kind, int joint) {
     return (joint == 1) != wrecking ? kPadUpDown : kPadRightLeft;
 }
 
-class ExcavatorControlsTest : public ExcavatorTest {
+class ExcavatorControlsTest : public game::testing::VehicleFixture {
 protected:
     ExcavatorBaseScript& Enter1(const Excavator& e, int world = 0, int level = 0) {
-        Enter({{e.prefab, e.name, 0, 0}}, world, level);
-        auto* ex = Script<ExcavatorBaseScript>(e.name);
+        Enter({{e.prefab, e.name, 0, 0}}, {.world = world, .level = level});
+        auto* ex = Get<ExcavatorBaseScript>(e.name);
         EXPECT_NE(ex, nullptr);
         return *ex;
     }
@@ -242,7 +244,7 @@ TEST_F(ExcavatorControlsTest, NoInputStopsEveryMotor) {
         ex.InputEnabled = true;
         Frames(1);
         ASSERT_NE(ex.hingeArm1->motor().motorSpeed, 0.0f);
-        Touch().LevelCompleted = true;
+        Tm().LevelCompleted = true;
         ex.InputEnabled = false;
         Frames(1);
         EXPECT_EQ(ex.hingeArm1->motor().motorSpeed, 0.0f);
@@ -257,17 +259,17 @@ TEST_F(ExcavatorControlsTest, HandbrakeOnlyWhereTheClassHasOne) {
         ExcavatorBaseScript& ex = Enter1(e);
         const bool has = e.kind == Kind::Grab || e.kind == Kind::Telescope;
         Hold(true, {}, {});
-        Touch().BtnHandbrakePressed();
+        Tm().BtnHandbrakePressed();
         Frames(5);
         EXPECT_EQ(ex.HandbrakeIsOn, has);
-        Touch().BtnHandbrakeReleased();
+        Tm().BtnHandbrakeReleased();
         if (!has) continue;
-        EXPECT_EQ(ex.TouchIdCheckHandbrake, Touch().TouchIdHandbrake);
+        EXPECT_EQ(ex.TouchIdCheckHandbrake, Tm().TouchIdHandbrake);
         for (const auto& w : ex.Wheels) EXPECT_EQ(w->GetComponent<hy::Rigidbody>()->constraints(), hy::kFreezeRotation);
-        Touch().BtnLeftPressed();
+        Tm().BtnLeftPressed();
         Frames(1);
         EXPECT_FALSE(ex.HandbrakeIsOn) << "driving releases it";
-        Touch().BtnLeftReleased();
+        Tm().BtnLeftReleased();
     }
 }
 
@@ -305,8 +307,8 @@ TEST_F(ExcavatorControlsTest, LevelTuningRows) {
         const char* name = "car";
         for (const Excavator& e : kExcavators)
             if (std::string(e.prefab) == r.prefab) name = e.name;
-        Enter({{r.prefab, name, 0, 0}}, r.world, r.level);
-        auto& ex = *Script<ExcavatorBaseScript>(name);
+        Enter({{r.prefab, name, 0, 0}}, {.world = r.world, .level = r.level});
+        auto& ex = *Get<ExcavatorBaseScript>(name);
         EXPECT_FLOAT_EQ(ex.TopSpeed, r.topSpeed);
         EXPECT_FLOAT_EQ(ex.Torque, r.torque);
         EXPECT_FLOAT_EQ(ex.BrakeForce, 0.75f);
@@ -323,7 +325,7 @@ TEST_F(ExcavatorControlsTest, LevelTuningRows) {
 TEST_F(ExcavatorControlsTest, WreckingBallRopeBoundsAndContactFlag) {
     using game::ExcavatorWithWreckingBallBaseScript;
     Enter({{"ExcavatorWithWreckingBall", "excavatorWithWreckingBall", 0, 0}});
-    auto& wb = *Script<ExcavatorWithWreckingBallBaseScript>("excavatorWithWreckingBall");
+    auto& wb = *Get<ExcavatorWithWreckingBallBaseScript>("excavatorWithWreckingBall");
     Frames(10);
     ASSERT_FALSE(wb.GrabIsCollidingPreventDistanceMovement) << "the ball hangs free at rest";
 
@@ -369,9 +371,9 @@ TEST_F(ExcavatorControlsTest, WreckingBallRopeBoundsAndContactFlag) {
 // The telescope's hook lamp: on while an item is within the hook's reach and nothing hangs
 // on it, off otherwise.
 TEST_F(ExcavatorControlsTest, TelescopeLampShowsAnItemInReach) {
-    Enter({{"ExcavatorWithTelescope", "excavatorWithTelescope", 0, 0}, {"Crate1Light", "crate", 30, 0.5f}}, 0, 0,
-          {"crate"});
-    auto& ex = *Script<game::ExcavatorWithTelescopeBaseScript>("excavatorWithTelescope");
+    Enter({{"ExcavatorWithTelescope", "excavatorWithTelescope", 0, 0}, {"Crate1Light", "crate", 30, 0.5f}},
+          {.items = {"crate"}});
+    auto& ex = *Get<game::ExcavatorWithTelescopeBaseScript>("excavatorWithTelescope");
     auto* sensor = ex.Grab->GetComponentInChildren<game::SensorTelescopeHookScript>();
     ASSERT_NE(sensor, nullptr);
     ASSERT_TRUE(sensor->Lamp);

@@ -11,7 +11,7 @@
 #include "game/vehicles/excavator_grab.h"
 #include "game/vehicles/hook_grab.h"
 #include "platform/ui/ui.h"
-#include "tests/vehicles3/excavator_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace vehicles3 {
 namespace {
@@ -45,7 +45,7 @@ const Member kMembers[] = {
      true},
 };
 
-class HookGrabTest : public ExcavatorTest {
+class HookGrabTest : public game::testing::VehicleFixture {
 protected:
     // The member's vehicle with a crate (an item) and a box on the "Default" layer, both
     // far away; a truck as a second vehicle of the level.
@@ -53,10 +53,10 @@ protected:
         member_ = &m;
         Enter({{m.prefab, m.name, 0, 0}, {"Crate1Light", "crate", 40, 0.5f}, {"Crate1Light", "crate2", 44, 0.5f},
                {"Truck", "truck", -30, 0}},
-              0, 0, {"crate", "crate2"},
-              R"(, {"name": "box", "position": [50, 0.5], "components": [{"type": "Rigidbody", "mass": 12},
-                   {"type": "BoxCollider", "size": [1, 1], "friction": 0.6}]})");
-        vehicle_ = Script<game::BaseCarScript>(m.name);
+              {.items = {"crate", "crate2"},
+               .extraObjects = R"(, {"name": "box", "position": [50, 0.5], "components": [{"type": "Rigidbody", "mass": 12},
+                   {"type": "BoxCollider", "size": [1, 1], "friction": 0.6}]})"});
+        vehicle_ = Get<game::BaseCarScript>(m.name);
         ASSERT_NE(vehicle_, nullptr);
         hook_ = dynamic_cast<game::HookVehicle*>(vehicle_);
         ASSERT_NE(hook_, nullptr);
@@ -102,7 +102,7 @@ protected:
     // The joint of the member's kind that the hook grab added on Grab, if any.
     hy::Joint* Added() const { return hookGrab_->joint(); }
     std::string Face() { return Find("GrabFace")->GetComponent<hy::Image>()->sprite.name; }
-    bool IsGrabbed(const std::string& name) { return Script<game::BaseItemScript>(name)->IsGrabbed; }
+    bool IsGrabbed(const std::string& name) { return Get<game::BaseItemScript>(name)->IsGrabbed; }
 
     const Member* member_ = nullptr;
     game::BaseCarScript* vehicle_ = nullptr;
@@ -142,7 +142,7 @@ TEST_F(HookGrabTest, AttachesItemsWhileHeldAndReleasesOnTheNextPress) {
         hy::Input::SetKey("s", false);
         ASSERT_TRUE(vehicle_->ItemIsGrabbed);
         EXPECT_EQ(hookGrab_->Item.Get(), Find("crate"));
-        EXPECT_EQ(hookGrab_->TouchIdCheck, Touch().TouchIdGrabItem);
+        EXPECT_EQ(hookGrab_->TouchIdCheck, Tm().TouchIdGrabItem);
         EXPECT_EQ(Face(), "icon-truck") << "closed face";
         EXPECT_EQ(IsGrabbed("crate"), m.telescope);
         hy::Joint* j = Added();
@@ -163,7 +163,7 @@ TEST_F(HookGrabTest, AttachesItemsWhileHeldAndReleasesOnTheNextPress) {
         // Held on: the same press never releases. Lifting carries the crate.
         const float crateY = Find("crate")->transform().Position().y;
         Hold(false, {"w"}, {});
-        Touch().BtnGrabItemTouched = true;
+        Tm().BtnGrabItemTouched = true;
         Frames(60);
         ReleaseAll();
         EXPECT_TRUE(vehicle_->ItemIsGrabbed);
@@ -179,7 +179,7 @@ TEST_F(HookGrabTest, AttachesItemsWhileHeldAndReleasesOnTheNextPress) {
         EXPECT_FALSE(IsGrabbed("crate"));
         EXPECT_EQ(Added(), nullptr);
         EXPECT_EQ(Face(), "icon-van") << "open face";
-        EXPECT_EQ(Touch().BtnGrabItemTouched, !m.clearsFlag);
+        EXPECT_EQ(Tm().BtnGrabItemTouched, !m.clearsFlag);
         EXPECT_EQ(hookGrab_->Item.Get(), Find("crate")) << "Item is kept after the release";
         std::vector<hy::Joint*> joints;
         grab_->GetComponents(joints);
@@ -202,7 +202,7 @@ TEST_F(HookGrabTest, HeldPressReattachesOnExcavatorsOnly) {
         ASSERT_TRUE(PressAndTake());
         GrabReleased();
         GrabPressed();
-        const int32_t count = Touch().TouchIdGrabItem;
+        const int32_t count = Tm().TouchIdGrabItem;
         Frames(1);
         ASSERT_FALSE(vehicle_->ItemIsGrabbed) << "released";
         // The hook still touches the crate: the contact as the physics reports it.
@@ -271,7 +271,7 @@ TEST_F(HookGrabTest, ItemStaysOnTheHookWhileAnotherVehicleIsActive) {
     ASSERT_TRUE(LowerOnto("crate"));
     ASSERT_TRUE(PressAndTake());
     GrabReleased();
-    Touch().SetInputButtonsAndSetCamera(11);  // the truck
+    Tm().SetInputButtonsAndSetCamera(11);  // the truck
     ASSERT_FALSE(vehicle_->InputEnabled);
     GrabPressed();
     Frames(10);
@@ -280,7 +280,7 @@ TEST_F(HookGrabTest, ItemStaysOnTheHookWhileAnotherVehicleIsActive) {
     EXPECT_TRUE(IsGrabbed("crate"));
     EXPECT_NE(Added(), nullptr);
 
-    Touch().SetInputButtonsAndSetCamera(vehicle_->Id);
+    Tm().SetInputButtonsAndSetCamera(vehicle_->Id);
     Frames(1);
     EXPECT_TRUE(vehicle_->ItemIsGrabbed) << "becoming active releases nothing";
     GrabPressed();
@@ -297,7 +297,7 @@ TEST_F(HookGrabTest, EachHookFindsItsOwnVehicleByAnyName) {
         SCOPED_TRACE(prefab);
         Enter({{prefab, "left", 0, 0}, {prefab, "right", 20, 0}});
         for (const char* name : {"left", "right"}) {
-            auto* vehicle = Script<game::BaseCarScript>(name);
+            auto* vehicle = Get<game::BaseCarScript>(name);
             ASSERT_NE(vehicle, nullptr);
             auto* hook = dynamic_cast<game::HookVehicle*>(vehicle);
             ASSERT_NE(hook, nullptr);

@@ -10,14 +10,14 @@
 #include "game/vehicles/excavator_grab.h"
 #include "game/vehicles/excavator_wrecking_ball.h"
 #include "game/vehicles/hook_grab.h"
-#include "tests/vehicles3/excavator_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace vehicles3 {
 namespace {
 
 constexpr int32_t kTruck = 11;
 
-class Replay3Test : public ExcavatorTest {
+class Replay3Test : public game::testing::VehicleFixture {
 protected:
     float Y(const char* name) { return Find(name)->transform().Position().y; }
     void CarriesIntoTheTruck(const char* scene, const char* vehicle, const char* itemName, bool telescope);
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Replay3Test, GrabExcavatorScoopsTheStoneIntoTheTruck) {
     StartReplay("TestExcavatorGrab");
-    auto* ex = Script<game::ExcavatorWithGrabScript>("excavator");
+    auto* ex = Get<game::ExcavatorWithGrabScript>("excavator");
     ASSERT_NE(ex, nullptr);
     float highest = 0.0f;
     while (app_->result().kind == hy::RunResult::Kind::None && hy::Time::frameCount < 900) {
@@ -34,7 +34,7 @@ TEST_F(Replay3Test, GrabExcavatorScoopsTheStoneIntoTheTruck) {
     }
     EXPECT_EQ(app_->result().kind, hy::RunResult::Kind::Goal);
     EXPECT_GT(highest, 3.0f) << "the stone was lifted over the tailgate in the bucket";
-    EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(kTruck));
+    EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(kTruck));
     EXPECT_FALSE(ex->ItemIsGrabbed) << "the grab holds by its shape only";
 }
 
@@ -42,8 +42,8 @@ TEST_F(Replay3Test, GrabExcavatorScoopsTheStoneIntoTheTruck) {
 // IsGrabbed), is let go in the bed and stays there; the excavator backs away.
 void Replay3Test::CarriesIntoTheTruck(const char* scene, const char* vehicle, const char* itemName, bool telescope) {
     StartReplay(scene);
-    auto* ex = Script<game::ExcavatorBaseScript>(vehicle);
-    auto* item = Script<game::BaseItemScript>(itemName);
+    auto* ex = Get<game::ExcavatorBaseScript>(vehicle);
+    auto* item = Get<game::BaseItemScript>(itemName);
     ASSERT_TRUE(ex && item);
     int heldFrames = 0, grabbedFrames = 0;
     float highest = 0.0f;
@@ -62,7 +62,7 @@ void Replay3Test::CarriesIntoTheTruck(const char* scene, const char* vehicle, co
     EXPECT_FALSE(ex->ItemIsGrabbed) << "let go in the bed";
     EXPECT_FALSE(item->IsGrabbed);
     EXPECT_EQ(ex->Grab->GetComponent<game::HookGrabBaseScript>()->joint(), nullptr);
-    EXPECT_TRUE(Level().CheckIfAllItemsAreInsideThisCarsCheckingCollider(kTruck));
+    EXPECT_TRUE(Ltm().CheckIfAllItemsAreInsideThisCarsCheckingCollider(kTruck));
     const float turn = std::fabs(std::remainder(Find(itemName)->transform().Rotation(), 90.0f));
     EXPECT_LT(turn, 20.0f) << "standing on a side in the bed";
     EXPECT_EQ(app_->result().kind, hy::RunResult::Kind::None) << "no goal in these scenes";
@@ -81,9 +81,9 @@ TEST_F(Replay3Test, TelescopeLiftsTheBarrelIntoTheTruck) {
 // other blocks stay whole and the machine stays upright.
 TEST_F(Replay3Test, WreckingBallCracksThenBreaksAConcreteBlock) {
     StartReplay("TestWreckingBall");
-    auto* wb = Script<game::ExcavatorWithWreckingBallScript>("excavatorWithWreckingBall");
+    auto* wb = Get<game::ExcavatorWithWreckingBallScript>("excavatorWithWreckingBall");
     ASSERT_NE(wb, nullptr);
-    auto* top = Script<game::BetoniHarkkoExplodingScript>("block6");
+    auto* top = Get<game::BetoniHarkkoExplodingScript>("block6");
     ASSERT_NE(top, nullptr);
     ASSERT_EQ(top->WreckingBall.Get(), wb->Grab.Get());
     hy::Rigidbody* ball = wb->Grab->rigidbody();
@@ -105,7 +105,7 @@ TEST_F(Replay3Test, WreckingBallCracksThenBreaksAConcreteBlock) {
     EXPECT_GT(breakSpeed, game::BetoniHarkkoExplodingScript::kCrackSpeed);
     EXPECT_LE(breakSpeed, game::BetoniHarkkoExplodingScript::kBreakSpeed) << "and a second medium hit breaks it";
     for (const char* name : {"block1", "block2", "block3", "block4", "block5"})
-        EXPECT_FALSE(Script<game::BetoniHarkkoExplodingScript>(name)->ItemIsDestroyed) << name;
+        EXPECT_FALSE(Get<game::BetoniHarkkoExplodingScript>(name)->ItemIsDestroyed) << name;
     EXPECT_LT(std::fabs(wb->Car->transform().Rotation()), 10.0f);
 }
 

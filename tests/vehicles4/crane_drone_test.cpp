@@ -15,7 +15,7 @@
 #include "game/vehicles/drone.h"
 #include "game/vehicles/propel.h"
 #include "platform/app/replay.h"
-#include "tests/level/level_fixture.h"
+#include "tests/fixtures/vehicle_fixture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string Prefab(const std::string& prefab, const std::string& name, float x, 
            std::to_string(y) + "]}";
 }
 
-class CraneDroneTest : public game::testing::LevelFixture {
+class CraneDroneTest : public game::testing::VehicleFixture {
 protected:
     // A level with the ground, `objects` and `cars` (the first one has the input).
     void Level(const std::string& objects, const std::vector<std::string>& cars, int world = 1, int level = 1,
@@ -445,7 +445,7 @@ TEST_F(CraneDroneTest, DroneIsDestroyedOnlyByAHardHitInItsLevel) {
         drone.OnCollisionEnter(again);
         EXPECT_TRUE(Car("truck").InputEnabled);
         EXPECT_FLOAT_EQ(Cam().ShakeTime, shake);
-        Frames(40);
+        Frames(40, kReplayDt);
         EXPECT_TRUE(Shown("DlgFail")) << "the shake ends in the fail dialog";
     }
 }
@@ -464,7 +464,7 @@ TEST_F(CraneDroneTest, RotorPicturesRunBackAndForth) {
     std::vector<int> seen;
     for (int i = 0; i < 12; ++i) {
         seen.push_back(shown());
-        Frames(1);
+        Frames(1, kReplayDt);
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 3, 2, 1, 0, 1, 2, 3, 3}));
 }

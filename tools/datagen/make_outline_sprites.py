@@ -1,8 +1,15 @@
-# Writes data/sprites/outlines.json: python3 tools/outline_sprites.py
-# Outline sprites marked after their items: the item's colour in the fill and the dashes,
-# its icon in the middle; the lit drawing (item inside) is green with the item's colour
-# kept in the border and a tick over the icon.
-import json, math, os
+"""Writes data/sprites/outlines.json (python3 tools/datagen make_outline_sprites).
+
+Outline sprites marked after their items: the item's colour in the fill and the dashes,
+its icon in the middle; the lit drawing (item inside) is green with the item's colour
+kept in the border and a tick over the icon.
+"""
+import json
+import math
+import os
+
+from common import DATA, write_text
+
 
 def dashes(w, h, color, width=0.07, dash=0.16, gap=0.09):
     hw, hh = w / 2, h / 2
@@ -82,11 +89,23 @@ def pair(base, w, h, colour, light, icon, icon_scale):
     lit = sprite(base + "-green", w, h, fill(w, h, "#52d66ae6") + solid_border(w, h, colour) + icon + glow + tick(1.2, tick_at))
     return [waiting, lit]
 
-sprites = []
-sprites += pair("outline-container-blue", 2.58, 1.28, "#2a64c8", "#8cc0ff", container_icon("#2a64c8", "#8cc0ff", 1.35), 1.0)
-sprites += pair("outline-container-red", 2.58, 1.28, "#c8322a", "#ffa08c", container_icon("#c8322a", "#ffa08c", 1.35), 1.0)
-sprites += pair("outline-crate", 1.18, 1.18, "#b07a3a", "#f0c890", crate_icon(1.4), 0.8)
-sprites += pair("outline-crate-tnt", 1.08, 1.08, "#c62d22", "#ffb020", blast_icon(1.3), 0.75)
+def sprites():
+    out = []
+    out += pair("outline-container-blue", 2.58, 1.28, "#2a64c8", "#8cc0ff", container_icon("#2a64c8", "#8cc0ff", 1.35), 1.0)
+    out += pair("outline-container-red", 2.58, 1.28, "#c8322a", "#ffa08c", container_icon("#c8322a", "#ffa08c", 1.35), 1.0)
+    out += pair("outline-crate", 1.18, 1.18, "#b07a3a", "#f0c890", crate_icon(1.4), 0.8)
+    out += pair("outline-crate-tnt", 1.08, 1.08, "#c62d22", "#ffb020", blast_icon(1.3), 0.75)
+    return out
 
-out = {"sprites": sprites}
-open(os.path.join(os.path.dirname(__file__), '..', 'data', 'sprites', 'outlines.json'), 'w').write(json.dumps(out, indent=1) + "\n")
+
+# The outline drawings written here (each with its "-green" twin); the scenery generator
+# leaves them to this file.
+NAMES = tuple(s["name"] for s in sprites() if not s["name"].endswith("-green"))
+
+
+def main():
+    write_text(os.path.join(DATA, "sprites", "outlines.json"), json.dumps({"sprites": sprites()}, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,4 +1,4 @@
-#include "game/menus/key_bindings.h"
+#include "game/controls/key_bindings.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,15 +3,15 @@
 (data/sprites/vehicles.json, data/sprites/items.json).
 
 The flipped twins are the same vehicles mirrored in x, so they are generated, never
-edited by hand. Run from anywhere:  python3 game/vehicles/make_vehicle_data.py
+edited by hand. Run from anywhere:  python3 tools/datagen make_vehicle_data
 Scale and tuning notes: game/vehicles/README.md.
 """
-import json
 import math
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA = os.path.join(ROOT, "data")
+from common import (
+    DATA, P, box, circle, ellipse, poly, line, shadow, sprite, fix_pie, mx, renderer, box_collider,
+    poly_collider, write_json)
 
 # Palette --------------------------------------------------------------------------------
 YELLOW, YELLOW_DARK, YELLOW_EDGE = "#f5b812", "#d99a06", "#a87406"
@@ -22,7 +22,6 @@ FRAME, FRAME_EDGE = "#474b50", "#2c2f33"
 TYRE, TYRE_TREAD, TYRE_EDGE, TYRE_WALL = "#2e3033", "#3e4145", "#18191b", "#404449"
 GLASS, GLASS_EDGE, GLASS_SHINE = "#9fd4ef", "#5b8fae", "#e8f7ff"
 LAMP, TAIL, BEACON = "#fff3b8", "#d8362b", "#ff9d1a"
-SHADOW = "#00000038"
 WOOD, WOOD_DARK, WOOD_EDGE = "#d8a866", "#b98546", "#8a5a2b"
 DARKWOOD, DARKWOOD_DARK, DARKWOOD_EDGE = "#9a6436", "#7c4c25", "#55321a"
 BLUE, BLUE_DARK, BLUE_EDGE = "#2f74c8", "#235aa0", "#163c6e"
@@ -30,94 +29,10 @@ RED, RED_DARK, RED_EDGE = "#cf3a30", "#a82b23", "#731c16"
 STONE, STONE_DARK, STONE_EDGE = "#9a9c9a", "#7d807e", "#5a5d5b"
 BARK, BARK_DARK, LOG_END, LOG_RING = "#7b5230", "#5c3b20", "#e2b982", "#c49461"
 
-OUTLINE = 0.05  # outline width of vehicle shapes, metres
-
-
-# Shapes ---------------------------------------------------------------------------------
-def r(v):
-    return round(v, 4)
-
-
-def P(x, y):
-    return [r(x), r(y)]
-
-
-def box(cx, cy, w, h, fill, outline=None, radius=0.0, angle=0.0, width=OUTLINE, **extra):
-    s = {"type": "box", "center": P(cx, cy), "size": P(w, h), "fill": fill}
-    if radius:
-        s["radius"] = r(radius)
-    if angle:
-        s["angle"] = r(angle)
-    if outline:
-        s["outline"], s["outlineWidth"] = outline, width
-    s.update(extra)
-    return s
-
-
-def circle(cx, cy, radius, fill, outline=None, width=OUTLINE, **extra):
-    s = {"type": "circle", "center": P(cx, cy), "radius": r(radius), "fill": fill}
-    if outline:
-        s["outline"], s["outlineWidth"] = outline, width
-    s.update(extra)
-    return s
-
-
-def ellipse(cx, cy, rx, ry, fill, **extra):
-    s = {"type": "ellipse", "center": P(cx, cy), "radius": P(rx, ry), "fill": fill}
-    s.update(extra)
-    return s
-
-
-def poly(points, fill, outline=None, width=OUTLINE, **extra):
-    s = {"type": "polygon", "points": [P(x, y) for x, y in points], "fill": fill}
-    if outline:
-        s["outline"], s["outlineWidth"] = outline, width
-    s.update(extra)
-    return s
-
-
-def line(points, color, width=0.04, closed=False):
-    s = {"type": "line", "points": [P(x, y) for x, y in points], "color": color, "width": r(width)}
-    if closed:
-        s["closed"] = True
-    return s
-
-
-def shadow(cx, cy, rx, ry=0.22):
-    """A soft contact shadow on the ground (a list of shapes): a stadium whose soft edge
-    stays inside its round ends, so the fade never folds over."""
-    return [box(cx, cy, 2 * rx + 0.3, 2 * ry, SHADOW, radius=ry, soft=1.6 * ry),
-            box(cx, cy, 2 * rx - 0.4, ry, SHADOW, radius=ry / 2, soft=0.8 * ry)]
-
-
-def sprite(name, shapes, half_w=None, half_h=None):
-    """A sprite whose drawing units are the object's local metres (box centred on 0, 0)."""
-    s = {"name": name, "center": [0, 0], "shapes": shapes}
-    if half_w is None:
-        xs, ys = [], []
-        for sh in shapes:
-            pts = sh.get("points") or [sh["center"]]
-            ext = sh.get("size", [0, 0])
-            rad = sh.get("radius", 0)
-            rad = rad if isinstance(rad, list) else [rad, rad]
-            for x, y in pts:
-                xs += [abs(x) + ext[0] / 2 + rad[0]]
-                ys += [abs(y) + ext[1] / 2 + rad[1]]
-        half_w, half_h = max(xs), max(ys)
-    s["size"] = P(2 * half_w, 2 * half_h)
-    return s
-
-
 # Common vehicle parts -------------------------------------------------------------------
 def mudguard(x, y, radius):
     """A dark arch over a wheel, drawn behind the tyre."""
     return circle(x, y, radius + 0.12, FRAME, from_=0, to=180)
-
-
-def fix_pie(shape):
-    if "from_" in shape:
-        shape["from"] = shape.pop("from_")
-    return shape
 
 
 def cab(x0, x1, y0, roof, hood_y, slope, color, dark, edge, window_shade=True):
@@ -560,31 +475,6 @@ def item_sprites():
 
 
 # Prefabs -------------------------------------------------------------------------------------
-def mx(p, f):
-    return P(-p[0], p[1]) if f else P(p[0], p[1])
-
-
-def renderer(sprite_name, order, flipped):
-    c = {"type": "SpriteRenderer", "sprite": sprite_name, "sortingOrder": order}
-    if flipped:
-        c["flipX"] = True
-    return c
-
-
-def box_collider(center, size, f, **extra):
-    c = {"type": "BoxCollider", "size": P(*size)}
-    if center != (0, 0):
-        c["offset"] = mx(center, f)
-    c.update(extra)
-    return c
-
-
-def poly_collider(points, f, **extra):
-    c = {"type": "PolygonCollider", "points": [mx(p, f) for p in points]}
-    c.update(extra)
-    return c
-
-
 def road_vehicle_prefab(v, flipped):
     f = flipped
     L, fh = v["length"], v["frame_h"]
@@ -707,24 +597,6 @@ def item_prefab(item):
     if rot:
         obj["rotation"] = rot
     return obj
-
-
-# Writing ---------------------------------------------------------------------------------------
-def dumps(value, indent=0):
-    """JSON with anything short on one line, the rest one entry a line."""
-    flat = json.dumps(value, separators=(", ", ": "))
-    if len(flat) + indent <= 96 or not isinstance(value, (list, dict)):
-        return flat
-    pad, inner = " " * indent, " " * (indent + 1)
-    if isinstance(value, list):
-        return "[\n" + ",\n".join(inner + dumps(v, indent + 1) for v in value) + "\n" + pad + "]"
-    return "{\n" + ",\n".join(inner + json.dumps(k) + ": " + dumps(v, indent + 1) for k, v in value.items()) + \
-        "\n" + pad + "}"
-
-
-def write_json(path, doc):
-    with open(path, "w") as fh:
-        fh.write(dumps(doc) + "\n")
 
 
 def main():

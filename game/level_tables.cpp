@@ -1,4 +1,4 @@
-#include "game/level/level_tables.h"
+#include "game/level_tables.h"
 
 #include <array>
 #include <span>

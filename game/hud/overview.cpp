@@ -1,4 +1,4 @@
-#include "game/scenery/overview.h"
+#include "game/hud/overview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +109,17 @@ void FrameWholeLevel(hy::Scene& scene, float aspect) {
     const float half = std::max((y1 - y0) * 0.5f, (x1 - x0) * 0.5f / std::max(aspect, 0.1f)) * 1.04f;
     for (const auto& comp : cam->gameObject()->components())
         if (comp->IsBehaviour()) comp->SetEnabled(false);  // the level camera would follow its vehicle
+    // What rides on the camera (far hills, clouds) grows with the view, so it fills the
+    // same part of the picture as in play instead of showing as a band with ends.
+    if (cam->orthographicSize > 0.0f && std::fabs(half - cam->orthographicSize) > 1e-4f) {
+        const float k = half / cam->orthographicSize;
+        for (hy::GameObject* child : cam->gameObject()->children()) {
+            hy::Transform& t = child->transform();
+            const hy::Vec3 lp = t.LocalPosition();
+            t.SetLocalPosition({lp.x * k, lp.y * k, lp.z});
+            t.SetLocalScale(t.LocalScale() * k);
+        }
+    }
     cam->orthographicSize = half;
     const hy::Vec3 p = cam->transform().Position();
     cam->transform().SetPosition(hy::Vec3{(x0 + x1) * 0.5f, y0 + half, p.z});

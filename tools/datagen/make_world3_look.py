@@ -4,8 +4,8 @@ props' prefabs (data/prefabs/World3*.json) and the scene World3Base that every w
 includes (the level base under a cool clear morning sky, snowy peaks far off, pine ridges and
 rock faces behind the level).
 
-Edit this script and run it, do not edit the output:  python3 game/scenery/make_world3_look.py
-The drawing helpers come from game/vehicles/make_vehicle_data.py.
+Edit this script and run it, do not edit the output:  python3 tools/datagen make_world3_look
+The drawing helpers come from common.py.
 
 A world-3 level includes "World3Base" instead of "level-base", stands on a World3Rock (the
 Ground prefab in the mountain's rock: a grey-brown rock band over reddish-brown earth), and
@@ -13,14 +13,11 @@ dresses its site with World3Pine, World3Boulder, World3Sign, World3Barrier, Worl
 World3Gravel. The landmarks of levels 3-1 to 3-6 are in data/sprites/world3-levels-1to6.json.
 """
 import math
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
-import make_vehicle_data as V  # noqa: E402
-from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
-from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
+import make_vehicle_data as V
+from common import box, circle, ellipse, poly, line, sprite, mix, prop, write_look
+from common import base_scene as base_scene_of
 
 
 # Palette: a cool clear morning in the mountains -----------------------------------------------
@@ -253,7 +250,7 @@ def prefabs():
 def base_scene():
     return base_scene_of(
         "World 3, the mountain works: the level base under a cool clear morning sky, with snowy peaks "
-        "far off and pine ridges with rock faces behind the site. Written by game/scenery/make_world3_look.py.",
+        "far off and pine ridges with rock faces behind the site. Written by tools/datagen/make_world3_look.py.",
         SKY_TOP, SKY_HORIZON, "world3-peaks-far", "world3-clouds", "world3-slopes")
 
 

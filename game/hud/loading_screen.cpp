@@ -1,7 +1,7 @@
-#include "game/menus/loading_screen.h"
+#include "game/hud/loading_screen.h"
 
 #include "platform/app/app.h"
-#include "platform/app/time.h"
+#include "platform/core/time.h"
 
 namespace game {
 

@@ -3,22 +3,18 @@
 prefabs (data/prefabs/World2*.json) and the scene World2Base that every world-2 level includes
 (the level base with the docks' sky, far harbour, clouds and container yard behind the level).
 
-Edit this script and run it, do not edit the output:  python3 game/scenery/make_world2_look.py
-The drawing helpers come from game/vehicles/make_vehicle_data.py.
+Edit this script and run it, do not edit the output:  python3 tools/datagen make_world2_look
+The drawing helpers come from common.py.
 
 A world-2 level includes "World2Base" instead of "level-base", stands on a World2Quay (the
 Ground prefab in the quay's concrete), puts World2Sea where the quay ends at the water, and
 dresses its quay with World2Bollard, World2Lamp, World2Containers and World2Gull.
 """
-import math
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
-import make_vehicle_data as V  # noqa: E402
-from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
-from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
+import make_vehicle_data as V
+from common import box, circle, ellipse, poly, line, sprite, mix, prop, write_look
+from common import base_scene as base_scene_of
 
 
 # Palette: a warm late afternoon over a harbour ----------------------------------------------
@@ -353,7 +349,7 @@ def base_scene():
     return base_scene_of(
         "World 2, the docks: the level base under a warm late-afternoon sky, with the far harbour "
         "(lighthouse, gantries, a ship at anchor) and the container yard behind the quay. "
-        "Written by game/scenery/make_world2_look.py.",
+        "Written by tools/datagen/make_world2_look.py.",
         SKY_TOP, SKY_HORIZON, "world2-harbour-far", "world2-clouds", "world2-yard")
 
 

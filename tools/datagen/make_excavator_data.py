@@ -7,7 +7,7 @@ TestExcavatorHook.json, TestTelescope.json, TestWreckingBall.json).
 The flipped twins are the same vehicles mirrored in x, so they are generated, never edited by
 hand; the one exception is the flipped telescope's hook holder, which is turned over (its hook
 hangs at +y in its own space, the anchor its hook grab uses). Shapes, palette and the JSON
-layout come from make_vehicle_data.py. Run from anywhere:  python3 game/vehicles/make_excavator_data.py
+layout come from make_vehicle_data.py. Run from anywhere:  python3 tools/datagen make_excavator_data
 
 Joint conventions (platform/physics): each joint sits on the part and connects it to the part
 it hangs from; a hinge's angle is the body's turn relative to the part, so a positive motor
@@ -25,39 +25,18 @@ medium hit on a concrete block.
 """
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_vehicle_data as mv  # noqa: E402
-from make_vehicle_data import (  # noqa: E402
-    P, box, circle, ellipse, poly, line, shadow, fix_pie, mx, renderer, box_collider, poly_collider, write_json,
-    YELLOW, YELLOW_DARK, YELLOW_EDGE, ORANGE, ORANGE_DARK, ORANGE_EDGE, STEEL, STEEL_DARK, STEEL_EDGE,
+import make_vehicle_data as mv
+from common import (
+    P, box, circle, ellipse, poly, line, shadow, fix_pie, mx, renderer, box_collider, poly_collider,
+    write_json, DATA, sprite, flat, ground, goal, scene, FLAT, band, bar_collider)
+from make_vehicle_data import (
+    YELLOW, YELLOW_DARK, YELLOW_EDGE, ORANGE, ORANGE_EDGE, STEEL, STEEL_DARK, STEEL_EDGE,
     FRAME, FRAME_EDGE, GLASS, GLASS_EDGE, GLASS_SHINE, LAMP, TAIL, BEACON)
 
-DATA = mv.DATA
 SEAT = "#3b3f45"
 CYL, CYL_EDGE, ROD = "#6f7880", "#4a5157", "#d9dde1"
 BALL, BALL_EDGE, BALL_SHINE = "#3a3d42", "#1d1f22", "#6b7078"
-
-
-def flat(shapes):
-    out = []
-    for sh in shapes:
-        out += flat(sh) if isinstance(sh, list) else [sh]
-    return out
-
-
-def sprite(name, shapes, half_w=None, half_h=None):
-    return mv.sprite(name, flat(shapes), half_w, half_h)
-
-
-def band(p0, p1, width, fill, outline=None, w=0.04):
-    """A straight bar of `width` from p0 to p1 (a rotated box)."""
-    (x0, y0), (x1, y1) = p0, p1
-    length = math.hypot(x1 - x0, y1 - y0)
-    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    return box((x0 + x1) / 2, (y0 + y1) / 2, length, width, fill, outline, radius=min(width / 2, 0.06),
-               angle=angle, width=w)
 
 
 def pin(x, y, rr=0.07):
@@ -71,16 +50,6 @@ def cylinder(p0, p1, width=0.13, split=0.55):
     return [band((xm, ym), (x1, y1), width * 0.45, ROD, STEEL_EDGE, 0.02),
             band((x0, y0), (xm, ym), width, CYL, CYL_EDGE, 0.025),
             pin(x0, y0, width * 0.35), pin(x1, y1, width * 0.3)]
-
-
-def bar_collider(a, b, width, f, **extra):
-    (x0, y0), (x1, y1) = a, b
-    length = math.hypot(x1 - x0, y1 - y0)
-    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    c = {"type": "BoxCollider", "size": P(length, width), "offset": mx(((x0 + x1) / 2, (y0 + y1) / 2), f),
-         "angle": round(-angle if f else angle, 4)}
-    c.update(extra)
-    return c
 
 
 def rot(p, deg):
@@ -571,35 +540,6 @@ def wrecking_objects(f, grab_script):
 
 
 # Test scenes --------------------------------------------------------------------------------
-def ground(points):
-    return {"name": "Ground", "layer": "Ground", "components": [
-        {"type": "Rigidbody", "bodyType": "static"},
-        {"type": "ChainCollider", "friction": 0.8, "points": [P(x, y) for x, y in points]},
-        {"type": "Terrain", "fill": "#8b6239", "top": "#5f9e3c", "topWidth": 0.35, "sortingOrder": -10}]}
-
-
-def goal(x, y, w, h=5.0):
-    return {"name": "Goal", "position": P(x, y), "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": P(w, h), "offset": P(0, h / 2)},
-        {"type": "GoalScript"}],
-        "children": [
-            {"name": "GoalZone", "position": [0, 0.1],
-             "components": [{"type": "SpriteRenderer", "sprite": "goal-zone", "sortingOrder": -5}]},
-            {"name": "GoalFlag", "position": P(w / 2 + 0.2, 0),
-             "components": [{"type": "SpriteRenderer", "sprite": "goal-flag", "sortingOrder": -4}]}]}
-
-
-FLAT = [(80, 10), (66, 3), (56, 0), (-40, 0), (-50, 5), (-58, 12)]
-
-
-def scene(note, objects, lap, goal_fields=None):
-    doc = {"//": note, "include": ["level-base"], "objects": objects,
-           "set": {"LapTimeManager/LapTimeManagerScript": lap}}
-    if goal_fields:
-        doc["set"]["Goal/GoalScript"] = goal_fields
-    return doc
-
-
 def test_grab():
     return scene("The excavator with grab scoops a stone, lifts it over the truck's tailgate and tips it into the "
                  "bed; the flipped one stands behind the truck. World 1 level 2 (kind A: the truck in the goal area "

@@ -5,7 +5,7 @@ scenes that show them at work (data/scenes/Test*.json).
 
 The flipped twins are the same vehicles mirrored in x, so they are generated, never edited
 by hand. Shapes, palette and the JSON layout come from make_vehicle_data.py (the road
-vehicles' generator). Run from anywhere:  python3 game/vehicles/make_vehicle2_data.py
+vehicles' generator). Run from anywhere:  python3 tools/datagen make_vehicle2_data
 
 Conventions of the joints (see platform/physics): a joint sits on the part and connects it
 to the body; a hinge's angle is the body's turn relative to the part, so a positive motor
@@ -15,29 +15,15 @@ The fork's slider axis points up in the fork's space, so a negative speed raises
 """
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_vehicle_data as mv  # noqa: E402
-from make_vehicle_data import (  # noqa: E402
-    P, box, circle, ellipse, poly, line, shadow, fix_pie, tyre_sprite, rim_sprite, mx, renderer,
-    box_collider, poly_collider, write_json,
-    YELLOW, YELLOW_DARK, YELLOW_EDGE, ORANGE, ORANGE_DARK, ORANGE_EDGE, STEEL, STEEL_DARK, STEEL_EDGE,
-    FRAME, FRAME_EDGE, TYRE, TYRE_TREAD, TYRE_EDGE, GLASS, GLASS_EDGE, GLASS_SHINE, LAMP, TAIL, BEACON)
-
-DATA = mv.DATA
-
-
-def flat(shapes):
-    out = []
-    for sh in shapes:
-        out += flat(sh) if isinstance(sh, list) else [sh]
-    return out
-
-
-def sprite(name, shapes, half_w=None, half_h=None):
-    """As make_vehicle_data.sprite; nested lists of shapes (a shadow is two) are flattened."""
-    return mv.sprite(name, flat(shapes), half_w, half_h)
+import make_vehicle_data as mv
+from common import (
+    P, box, circle, ellipse, poly, line, shadow, fix_pie, mx, renderer, box_collider, poly_collider,
+    write_json, DATA, sprite, ground, goal, scene, FLAT, band, bar_collider)
+from make_vehicle_data import (
+    tyre_sprite, rim_sprite, YELLOW, YELLOW_DARK, YELLOW_EDGE, ORANGE, ORANGE_DARK, ORANGE_EDGE, STEEL,
+    STEEL_DARK, STEEL_EDGE, FRAME, FRAME_EDGE, TYRE, TYRE_TREAD, TYRE_EDGE, GLASS, GLASS_EDGE,
+    GLASS_SHINE, LAMP, TAIL, BEACON)
 
 SEAT = "#3b3f45"
 COUNTERWEIGHT, COUNTERWEIGHT_EDGE = "#55595f", "#33363a"
@@ -45,15 +31,6 @@ HAZARD = "#2a2a2a"
 
 
 # Small drawing helpers ----------------------------------------------------------------------
-def band(p0, p1, width, fill, outline=None, w=0.04):
-    """A straight bar of `width` from p0 to p1 (a rotated box)."""
-    (x0, y0), (x1, y1) = p0, p1
-    length = math.hypot(x1 - x0, y1 - y0)
-    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    return box((x0 + x1) / 2, (y0 + y1) / 2, length, width, fill, outline, radius=min(width / 2, 0.06),
-               angle=angle, width=w)
-
-
 def pin(x, y, rr=0.07):
     return circle(x, y, rr, STEEL_DARK, STEEL_EDGE, width=0.025)
 
@@ -372,16 +349,6 @@ def loader_arm_collider_points(p0, p1, width):
     x1, y1 = p1[0] - p0[0], p1[1] - p0[1]
     knee = (x1 * 0.62, y1 * 0.08 + 0.1)
     return [(0.0, 0.0), knee], [knee, (x1, y1)], width
-
-
-def bar_collider(a, b, width, f, **extra):
-    (x0, y0), (x1, y1) = a, b
-    length = math.hypot(x1 - x0, y1 - y0)
-    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    c = {"type": "BoxCollider", "size": P(length, width), "offset": mx(((x0 + x1) / 2, (y0 + y1) / 2), f),
-         "angle": round(-angle if f else angle, 4)}
-    c.update(extra)
-    return c
 
 
 def bucket_plates(w, h):
@@ -852,32 +819,6 @@ def sprites():
 # Test scenes ------------------------------------------------------------------------------------
 # Each shows one family at work in a kind-A level (the goal: a vehicle in the goal area with
 # every item in the right load area); the solution replays are in data/replays/Test*.replay.
-def ground(points):
-    return {"name": "Ground", "layer": "Ground", "components": [
-        {"type": "Rigidbody", "bodyType": "static"},
-        {"type": "ChainCollider", "friction": 0.8, "points": [P(x, y) for x, y in points]},
-        {"type": "Terrain", "fill": "#8b6239", "top": "#5f9e3c", "topWidth": 0.35, "sortingOrder": -10}]}
-
-
-def goal(x, y, w, h=5.0):
-    return {"name": "Goal", "position": P(x, y), "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": P(w, h), "offset": P(0, h / 2)},
-        {"type": "GoalScript"}],
-        "children": [
-            {"name": "GoalZone", "position": [0, 0.1],
-             "components": [{"type": "SpriteRenderer", "sprite": "goal-zone", "sortingOrder": -5}]},
-            {"name": "GoalFlag", "position": P(w / 2 + 0.2, 0),
-             "components": [{"type": "SpriteRenderer", "sprite": "goal-flag", "sortingOrder": -4}]}]}
-
-
-FLAT = [(80, 10), (66, 3), (56, 0), (-40, 0), (-50, 5), (-58, 12)]
-
-
-def scene(note, objects, lap, goal_fields):
-    return {"//": note, "include": ["level-base"], "objects": objects,
-            "set": {"LapTimeManager/LapTimeManagerScript": lap, "Goal/GoalScript": goal_fields}}
-
-
 def test_forklift():
     v = FORKLIFT
     fx = -10.0

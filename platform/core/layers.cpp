@@ -1,7 +1,8 @@
+#include "platform/core/layers.h"
+
 #include <array>
 
 #include "platform/core/log.h"
-#include "platform/physics/physics.h"
 
 namespace hy {
 namespace {

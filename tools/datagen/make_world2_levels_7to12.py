@@ -5,14 +5,11 @@ house and the barge's deckhouse (2-9), the coal tower on the coal quay (2-10), t
 office (2-11) and the coaster's funnel, mast and wheelhouse (2-12). The world's own look
 (sky, quay, sea, props) is written by make_world2_look.py.
 
-Edit this script and run it, do not edit the output:  python3 game/scenery/make_world2_levels_7to12.py
+Edit this script and run it, do not edit the output:  python3 tools/datagen make_world2_levels_7to12
 """
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
-import make_vehicle_data as V  # noqa: E402
-from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
+from common import box, circle, ellipse, poly, line, sprite, write_json, DATA
 
 BRICK, BRICK_DARK = "#9c5b43", "#6e3c2b"
 PLASTER, PLASTER_EDGE = "#e6dfcf", "#a69f8f"
@@ -146,7 +143,7 @@ def coaster_top():
 def main():
     sprites = [fish_market(), hopper_bin(), market_gate(), harbour_office(), customs_house(),
                barge_deckhouse(), coal_tower(), terminal_office(), coaster_top()]
-    V.write_json(os.path.join(V.DATA, "sprites", "world2-levels-7to12.json"), {"sprites": sprites})
+    write_json(os.path.join(DATA, "sprites", "world2-levels-7to12.json"), {"sprites": sprites})
 
 
 if __name__ == "__main__":

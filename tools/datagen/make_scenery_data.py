@@ -5,18 +5,16 @@ of the outlines, explosive crates, concrete block, debris, bridge pieces and lev
 MovableBridge.json, LevelBarrier.json, Seesaw.json, BumpyRoad.json, SlidingRoad.json,
 LevelButton.json, Water.json, Cloud.json, HintArrow*.json).
 
-Edit this script and run it, do not edit the output:  python3 game/scenery/make_scenery_data.py
-The drawing helpers and the item shapes come from game/vehicles/make_vehicle_data.py.
+Edit this script and run it, do not edit the output:  python3 tools/datagen make_scenery_data
+The drawing helpers come from common.py, the item shapes from make_vehicle_data.py.
 """
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
-import make_vehicle_data as V  # noqa: E402
-from make_vehicle_data import P, box, circle, ellipse, poly, line, sprite, shadow  # noqa: E402
+import make_outline_sprites
+import make_vehicle_data as V
+from common import P, box, circle, poly, line, sprite, shadow, write_json, DATA
 
-DATA = V.DATA
 
 # Palette ----------------------------------------------------------------------------------
 OUTLINE_FILL, OUTLINE_EDGE = "#f6f3ea80", "#ffffff"
@@ -156,8 +154,8 @@ OUTLINES = [
     ("OutlineBarrel", "BaseOutlineScript", "outline-barrel", ((0.7, 1.0), (0, 0))),
     ("OutlineBarrelLying", "BaseOutlineScript", "outline-barrel-lying", ((1.0, 0.7), (0, 0))),
     ("OutlineContainer", "BaseOutlineScript", "outline-container", ((2.4, 1.1), (0, 0))),
-    ("OutlineContainerBlue", "ContainerBlue1OutlineScript", "outline-container", ((2.4, 1.1), (0, 0))),
-    ("OutlineContainerRed", "ContainerRed1OutlineScript", "outline-container", ((2.4, 1.1), (0, 0))),
+    ("OutlineContainerBlue", "ContainerBlue1OutlineScript", "outline-container-blue", ((2.4, 1.1), (0, 0))),
+    ("OutlineContainerRed", "ContainerRed1OutlineScript", "outline-container-red", ((2.4, 1.1), (0, 0))),
     ("OutlineStone", "BaseOutlineScript", "outline-stone", "stone"),
     ("OutlinePallet", "BaseOutlineScript", "outline-pallet", ((1.4, 0.86), (0, 0.28))),
     ("OutlineLog", "BaseOutlineScript", "outline-log", ((1.6, 0.36), (0, 0))),
@@ -418,7 +416,8 @@ def arrow_shapes(direction):
 def scenery_sprites():
     out = []
     for name, pts in OUTLINE_SHAPES.items():
-        out += outline_sprites(name, pts)
+        if name not in make_outline_sprites.NAMES:  # drawn after their items there
+            out += outline_sprites(name, pts)
     out.append(sprite("crate-tnt", tnt_crate_shapes(0.9, 0.9, TNT, TNT_DARK, TNT_EDGE, False)))
     out.append(sprite("crate-tnt-special", tnt_crate_shapes(0.9, 0.9, "#8d3b9a", "#6d2a78", "#451a4c", True)))
     out.append(sprite("explosion-burst", explosion_shapes()))
@@ -651,9 +650,9 @@ def prefabs():
 
 
 def main():
-    V.write_json(os.path.join(DATA, "sprites", "scenery.json"), {"sprites": scenery_sprites()})
+    write_json(os.path.join(DATA, "sprites", "scenery.json"), {"sprites": scenery_sprites()})
     for doc in prefabs():
-        V.write_json(os.path.join(DATA, "prefabs", doc["name"] + ".json"), doc)
+        write_json(os.path.join(DATA, "prefabs", doc["name"] + ".json"), doc)
 
 
 if __name__ == "__main__":

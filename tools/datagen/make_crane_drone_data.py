@@ -6,7 +6,7 @@ their prefabs (data/prefabs/CraneWithHook*.json, CraneOld.json, Drone.json), vec
 
 The flipped crane is the same crane mirrored in x, so it is generated, never edited by
 hand. Shapes, palette and the JSON layout come from make_vehicle_data.py. Run from
-anywhere:  python3 game/vehicles/make_crane_drone_data.py
+anywhere:  python3 tools/datagen make_crane_drone_data
 
 Joint conventions (see platform/physics/physics.h): the trolley's slider sits on the
 trolley and connects it to the mast, axis +x for both cranes, so a positive motor speed
@@ -14,47 +14,26 @@ moves the trolley to the left on screen ("left" ramps the speed up). Its transla
 the mast's offset from the trolley, so the limits run opposite to the trolley's travel.
 The wires are ropes (distance joints) from the trolley or drone to the top of the hook.
 """
-import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_vehicle_data as mv  # noqa: E402
-from make_vehicle_data import (  # noqa: E402
-    P, box, circle, ellipse, poly, line, shadow, mx, renderer, box_collider, write_json,
+import make_vehicle_data as mv
+from common import (
+    P, box, circle, ellipse, poly, line, shadow, mx, renderer, box_collider, write_json, DATA, sprite,
+    ground, goal, scene, arc)
+from common import band as common_band
+from make_vehicle_data import (
     YELLOW, YELLOW_DARK, YELLOW_EDGE, ORANGE, ORANGE_DARK, ORANGE_EDGE, STEEL, STEEL_DARK, STEEL_EDGE,
-    FRAME, FRAME_EDGE, GLASS, GLASS_EDGE, GLASS_SHINE, LAMP, BEACON)
+    FRAME, FRAME_EDGE, GLASS, GLASS_EDGE, GLASS_SHINE, LAMP)
 
-DATA = mv.DATA
 
 CONCRETE, CONCRETE_DARK, CONCRETE_EDGE = "#b4b1aa", "#9a968e", "#75726b"
 HAZARD = "#2a2a2a"
 WIRE = "#2b2d30"
 
 
-def flat(shapes):
-    out = []
-    for sh in shapes:
-        out += flat(sh) if isinstance(sh, list) else [sh]
-    return out
-
-
-def sprite(name, shapes, half_w=None, half_h=None):
-    return mv.sprite(name, flat(shapes), half_w, half_h)
-
-
 def band(p0, p1, width, fill, outline=None, w=0.03):
-    """A straight bar of `width` from p0 to p1 (a rotated box)."""
-    (x0, y0), (x1, y1) = p0, p1
-    length = math.hypot(x1 - x0, y1 - y0)
-    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    return box((x0 + x1) / 2, (y0 + y1) / 2, length, width, fill, outline, radius=min(width / 2, 0.05),
-               angle=angle, width=w)
-
-
-def arc(cx, cy, rad, a0, a1, n=10):
-    return [(cx + rad * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + rad * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+    """A straight bar from p0 to p1, with the crane's thinner edge and smaller rounding."""
+    return common_band(p0, p1, width, fill, outline, w, max_radius=0.05)
 
 
 # Tower crane (unflipped: jib to the right) ---------------------------------------------------
@@ -447,29 +426,6 @@ def sprites():
 
 
 # Test scenes ------------------------------------------------------------------------------------------
-def ground(points):
-    return {"name": "Ground", "layer": "Ground", "components": [
-        {"type": "Rigidbody", "bodyType": "static"},
-        {"type": "ChainCollider", "friction": 0.8, "points": [P(x, y) for x, y in points]},
-        {"type": "Terrain", "fill": "#8b6239", "top": "#5f9e3c", "topWidth": 0.35, "sortingOrder": -10}]}
-
-
-def goal(x, y, w, h=5.0):
-    return {"name": "Goal", "position": P(x, y), "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": P(w, h), "offset": P(0, h / 2)},
-        {"type": "GoalScript"}],
-        "children": [
-            {"name": "GoalZone", "position": [0, 0.1],
-             "components": [{"type": "SpriteRenderer", "sprite": "goal-zone", "sortingOrder": -5}]},
-            {"name": "GoalFlag", "position": P(w / 2 + 0.2, 0),
-             "components": [{"type": "SpriteRenderer", "sprite": "goal-flag", "sortingOrder": -4}]}]}
-
-
-def scene(note, objects, lap, goal_fields):
-    return {"//": note, "include": ["level-base"], "objects": objects,
-            "set": {"LapTimeManager/LapTimeManagerScript": lap, "Goal/GoalScript": goal_fields}}
-
-
 def test_crane():
     return scene(
         "The tower crane lifts a crate into the truck's bed; the truck drives over to the mirrored crane, "

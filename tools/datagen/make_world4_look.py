@@ -4,21 +4,18 @@ props' prefabs (data/prefabs/World4*.json) and the scene World4Base that every w
 includes (the level base under a soft overcast sky, with a misty blue-green hillside of
 conifers far off and the dark edge of the forest behind the level).
 
-Edit this script and run it, do not edit the output:  python3 game/scenery/make_world4_look.py
-The drawing helpers come from game/vehicles/make_vehicle_data.py.
+Edit this script and run it, do not edit the output:  python3 tools/datagen make_world4_look
+The drawing helpers come from common.py.
 
 A world-4 level includes "World4Base" instead of "level-base", stands on a World4Ground (the
 Ground prefab in dark loam under a moss-green top), and dresses its ground with World4Conifer,
 World4Stump, World4LogPile, World4Roots, World4Sawmill and World4WaterTower.
 """
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "vehicles"))
-import make_vehicle_data as V  # noqa: E402
-from make_vehicle_data import box, circle, ellipse, poly, line, sprite  # noqa: E402
-from world_look import mix, prop, base_scene as base_scene_of, write_look  # noqa: E402
+import make_vehicle_data as V
+from common import box, circle, ellipse, poly, line, sprite, mix, prop, write_look
+from common import base_scene as base_scene_of
 
 
 # Palette: an overcast day in a conifer forest -------------------------------------------------
@@ -315,7 +312,7 @@ def base_scene():
     return base_scene_of(
         "World 4, the forest sawmill: the level base under a soft overcast sky, with a misty "
         "blue-green hillside of spruces far off and the forest edge behind the logging site. "
-        "Written by game/scenery/make_world4_look.py.",
+        "Written by tools/datagen/make_world4_look.py.",
         SKY_TOP, SKY_HORIZON, "world4-hills-far", "world4-clouds", "world4-forest",
         objects=[
             {"name": "ForestBack", "position": [0, -1, 31],

@@ -1,0 +1,3 @@
+target_sources(game PRIVATE
+  controls/key_bindings.cpp
+)
