@@ -1,12 +1,14 @@
 #include "platform/render/sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -221,15 +223,18 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
     auto shapesIt = j.find("shapes");
     if (shapesIt == j.end() || !shapesIt->is_array() || shapesIt->empty() || shapesIt->size() > kMaxShapes)
         throw BadData{Join(path, "shapes"), "expected 1 to " + std::to_string(kMaxShapes) + " shapes"};
-    auto shapes = std::make_shared<const json>(*shapesIt);
-    sprite->build = [shapes, path](gfx::Mesh& mesh, float ppu) {
-        for (size_t i = 0; i < shapes->size(); ++i) AddShape(mesh, (*shapes)[i], Index(Join(path, "shapes"), i), ppu);
+    auto addShapes = [path](gfx::Mesh& mesh, const json& shapes, float ppu) {
+        for (size_t i = 0; i < shapes.size(); ++i) AddShape(mesh, shapes[i], Index(Join(path, "shapes"), i), ppu);
     };
+    // The shapes are kept as text until drawn: a parsed tree takes several times the
+    // room, and a run without a window never reads them again.
+    auto text = std::make_shared<const std::string>(shapesIt->dump());
+    sprite->build = [text, addShapes](gfx::Mesh& mesh, float ppu) { addShapes(mesh, json::parse(*text), ppu); };
     // The coarsest level checks the shapes now (a shape's problems do not depend on the
     // scale) and is let go: every level is built when first drawn, so a run without a
     // window keeps no meshes.
     gfx::Mesh coarsest;
-    sprite->build(coarsest, Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1));
+    addShapes(coarsest, *shapesIt, Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1));
     if (coarsest.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
     if (j.contains("center")) sprite->givenCenter = PairField(j, "center", path, {});
     Vec2 size;
@@ -258,8 +263,10 @@ struct Library {
 };
 
 Library& Lib() {
-    static Library lib;
-    return lib;
+    // Never destroyed: sprites live until the program ends, and freeing them all on the
+    // way out would only cost time.
+    static Library* lib = new Library;
+    return *lib;
 }
 
 void EnsureLoaded() {
@@ -382,18 +389,37 @@ std::vector<std::string> SpriteLibrary::LoadFolder(const std::string& folder) {
     if (ec && ec != std::errc::no_such_file_or_directory)
         errors.push_back(folder + ": cannot read the sprite folder (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const std::string source = file.string();
-        std::ifstream in(file, std::ios::binary);
+    // Each file parses on its own, several at once; they are then taken in name order,
+    // so the outcome is that of reading them one after the other.
+    struct FileResult {
+        std::vector<std::unique_ptr<Sprite>> parsed;
+        std::vector<std::string> errors;
+    };
+    std::vector<FileResult> results(files.size());
+    auto parseFile = [&files, &results](size_t i) {
+        const std::string source = files[i].string();
+        std::ifstream in(files[i], std::ios::binary);
         std::stringstream text;
         if (in) text << in.rdbuf();
         if (!in || in.bad()) {
-            errors.push_back(source + ": cannot read the sprite file");
-            continue;
+            results[i].errors.push_back(source + ": cannot read the sprite file");
+            return;
         }
-        std::vector<std::unique_ptr<Sprite>> parsed;
-        Parse(text.str(), source, parsed, errors);
-        for (auto& s : parsed) {
+        Parse(text.str(), source, results[i].parsed, results[i].errors);
+    };
+    std::atomic<size_t> next{0};
+    auto work = [&next, &files, &parseFile] {
+        for (size_t i = next++; i < files.size(); i = next++) parseFile(i);
+    };
+    const size_t helpers = std::min<size_t>({files.size(), std::max(1u, std::thread::hardware_concurrency()), 4}) - (files.empty() ? 0 : 1);
+    std::vector<std::thread> pool;
+    for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string source = files[i].string();
+        errors.insert(errors.end(), results[i].errors.begin(), results[i].errors.end());
+        for (auto& s : results[i].parsed) {
             if (lib.byName.count(s->name)) {
                 errors.push_back(source + ": sprite " + QuoteForMessage(s->name) + " is already defined; the first one is kept");
                 continue;
