@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -47,12 +48,11 @@ struct ShapeTexture {
     float left = 0.0f, top = 0.0f, unitsPerTexel = 1.0f;
     bool flip = false;  // texel rows run down the mesh's y (its units point up)
     int64_t lastUsed = 0;
-    /// A large shape with much clear space: the texel rectangles (from its corner) that
-    /// hold something, drawn in place of the whole; empty to draw the whole.
-    struct Rect {
-        float x0, y0, x1, y1;
-    };
-    std::vector<Rect> parts;
+    /// A large shape with much clear space: the part that holds something, as triangles
+    /// over texel points (from its corner), drawn in place of the whole quad; empty to
+    /// draw the whole.
+    std::vector<Vec2> partPoints;
+    std::vector<int> partIndices;
 };
 
 /// A page of small cached meshes, packed in shelves, so that a run of them draws as one
@@ -132,12 +132,17 @@ bool TriangleTouchesRect(const float (&p)[3][2], float x0, float y0, float x1, f
     return true;
 }
 
-// The parts of a w x h texel shape that its triangles touch (texels from (ox, oy)), as
-// runs of tiles a row; empty when they would save little.
-std::vector<ShapeTexture::Rect> CoveredParts(const gfx::DrawList& tris, float ox, float oy, int w, int h) {
+// The part of a w x h texel shape that its triangles touch (texels from (ox, oy)): a
+// band of tiles a row, from the first touched to the last. Neighbouring bands share
+// the points of their common edge, so the triangles meet without cracks. Empty when
+// it would save little.
+void CoveredPart(const gfx::DrawList& tris, float ox, float oy, int w, int h, ShapeTexture& st) {
+    st.partPoints.clear();
+    st.partIndices.clear();
     const int tw = (w + kShapeTile - 1) / kShapeTile, th = (h + kShapeTile - 1) / kShapeTile;
-    if (tw * th <= 4) return {};
-    std::vector<uint8_t> mark(static_cast<size_t>(tw) * static_cast<size_t>(th), 0);
+    if (tw * th <= 4) return;
+    // Each row's first and last touched tile (first > last: none).
+    std::vector<int> first(static_cast<size_t>(th), tw), last(static_cast<size_t>(th), -1);
     const float grow = 1.5f;  // filtering reaches a texel beyond the triangles
     for (size_t i = 0; i + 2 < tris.indices.size(); i += 3) {
         float p[3][2];
@@ -155,32 +160,60 @@ std::vector<ShapeTexture::Rect> CoveredParts(const gfx::DrawList& tris, float ox
         const int c1 = std::clamp(static_cast<int>(std::floor((hx + grow) / kShapeTile)), 0, tw - 1);
         const int r0 = std::clamp(static_cast<int>(std::floor((ly - grow) / kShapeTile)), 0, th - 1);
         const int r1 = std::clamp(static_cast<int>(std::floor((hy + grow) / kShapeTile)), 0, th - 1);
-        for (int r = r0; r <= r1; ++r)
+        for (int r = r0; r <= r1; ++r) {
+            int& f = first[static_cast<size_t>(r)];
+            int& l = last[static_cast<size_t>(r)];
+            const float y0 = static_cast<float>(r * kShapeTile);
             for (int c = c0; c <= c1; ++c) {
-                uint8_t& m = mark[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)];
-                const float x0 = static_cast<float>(c * kShapeTile), y0 = static_cast<float>(r * kShapeTile);
-                if (!m) m = TriangleTouchesRect(p, x0 - grow, y0 - grow, x0 + kShapeTile + grow, y0 + kShapeTile + grow);
+                if (c >= f && c <= l) continue;  // already inside the row's band
+                const float x0 = static_cast<float>(c * kShapeTile);
+                if (TriangleTouchesRect(p, x0 - grow, y0 - grow, x0 + kShapeTile + grow, y0 + kShapeTile + grow))
+                    f = std::min(f, c), l = std::max(l, c);
             }
+        }
     }
-    std::vector<ShapeTexture::Rect> parts;
+    auto left = [&](int r) { return static_cast<float>(first[static_cast<size_t>(r)] * kShapeTile); };
+    auto right = [&](int r) { return static_cast<float>(std::min(w, (last[static_cast<size_t>(r)] + 1) * kShapeTile)); };
+    auto rowY = [&](int r) { return static_cast<float>(std::min(h, r * kShapeTile)); };
+    auto has = [&](int r) { return r >= 0 && r < th && first[static_cast<size_t>(r)] <= last[static_cast<size_t>(r)]; };
     double covered = 0.0;
     for (int r = 0; r < th; ++r)
-        for (int c = 0; c < tw;) {
-            if (!mark[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)]) {
-                ++c;
-                continue;
-            }
-            const int start = c;
-            while (c < tw && mark[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)]) ++c;
-            const ShapeTexture::Rect part{static_cast<float>(start * kShapeTile), static_cast<float>(r * kShapeTile),
-                                          static_cast<float>(std::min(w, c * kShapeTile)),
-                                          static_cast<float>(std::min(h, (r + 1) * kShapeTile))};
-            covered += static_cast<double>(part.x1 - part.x0) * static_cast<double>(part.y1 - part.y0);
-            parts.push_back(part);
-        }
+        if (has(r)) covered += static_cast<double>(right(r) - left(r)) * static_cast<double>(rowY(r + 1) - rowY(r));
     // Nine tenths or more: the whole quad is as cheap, in one piece.
-    if (covered >= 0.9 * static_cast<double>(w) * static_cast<double>(h)) parts.clear();
-    return parts;
+    if (covered >= 0.9 * static_cast<double>(w) * static_cast<double>(h)) return;
+    std::map<std::pair<float, float>, int> pointIndex;
+    auto point = [&](float x, float y) {
+        auto [it, added] = pointIndex.emplace(std::make_pair(x, y), static_cast<int>(st.partPoints.size()));
+        if (added) st.partPoints.push_back({x, y});
+        return it->second;
+    };
+    // One edge of row r's band: its ends, and the ends of the neighbouring row's band
+    // that fall inside it.
+    auto chain = [&](int r, int neighbour) {
+        std::vector<float> xs = {left(r), right(r)};
+        if (has(neighbour))
+            for (float x : {left(neighbour), right(neighbour)})
+                if (x > left(r) && x < right(r)) xs.push_back(x);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    for (int r = 0; r < th; ++r) {
+        if (!has(r)) continue;
+        const std::vector<float> top = chain(r, r - 1), bottom = chain(r, r + 1);
+        const float yt = rowY(r), yb = rowY(r + 1);
+        // Zipped between the two edges: every triangle has two points on one of them.
+        size_t i = 0, j = 0;
+        while (i + 1 < top.size() || j + 1 < bottom.size()) {
+            const bool alongTop = j + 1 >= bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
+            if (alongTop) {
+                for (int k : {point(top[i], yt), point(top[i + 1], yt), point(bottom[j], yb)}) st.partIndices.push_back(k);
+                ++i;
+            } else {
+                for (int k : {point(top[i], yt), point(bottom[j + 1], yb), point(bottom[j], yb)}) st.partIndices.push_back(k);
+                ++j;
+            }
+        }
+    }
 }
 
 class SdlBackend : public Backend {
@@ -748,7 +781,7 @@ private:
                                    static_cast<float>(y) + (flip ? st.top * c.scale : -st.top * c.scale)};
         scratch_.Clear();
         scratch_.AddMesh(*c.mesh, toTexels, {1, 1, 1, 1}, c.fringePx);
-        st.parts = CoveredParts(scratch_, static_cast<float>(x), static_cast<float>(y), w, h);
+        CoveredPart(scratch_, static_cast<float>(x), static_cast<float>(y), w, h, st);
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         SDL_SetRenderTarget(renderer_, st.texture);
         // Blending onto transparent black leaves premultiplied colours in the texture.
@@ -778,21 +811,20 @@ private:
         const float fw = static_cast<float>(st.w), fh = static_cast<float>(st.h);
         const SDL_Color tint = PremultipliedTint(c.tint);
         partVerts_.clear();
-        partIndices_.clear();
-        auto addPart = [&](const ShapeTexture::Rect& r) {
-            const float xs[4] = {r.x0, r.x1, r.x1, r.x0}, ys[4] = {r.y0, r.y0, r.y1, r.y1};
-            const int base = static_cast<int>(partVerts_.size());
-            for (int i = 0; i < 4; ++i) {
-                const Vec2 p = c.xf.Apply({st.left + xs[i] * upt, st.top + ys[i] * vpt});
-                partVerts_.push_back({{p.x, p.y}, tint, {st.u0 + (st.u1 - st.u0) * xs[i] / fw, st.v0 + (st.v1 - st.v0) * ys[i] / fh}});
-                if (box) box->Add(p.x, p.y);
-            }
-            for (int k : {0, 1, 2, 0, 2, 3}) partIndices_.push_back(base + k);
+        auto addPoint = [&](float tx, float ty) {
+            const Vec2 p = c.xf.Apply({st.left + tx * upt, st.top + ty * vpt});
+            partVerts_.push_back({{p.x, p.y}, tint, {st.u0 + (st.u1 - st.u0) * tx / fw, st.v0 + (st.v1 - st.v0) * ty / fh}});
+            if (box) box->Add(p.x, p.y);
         };
-        if (st.parts.empty()) addPart({0.0f, 0.0f, fw, fh});
-        for (const ShapeTexture::Rect& r : st.parts) addPart(r);
-        SDL_RenderGeometry(renderer_, st.texture, partVerts_.data(), static_cast<int>(partVerts_.size()), partIndices_.data(),
-                           static_cast<int>(partIndices_.size()));
+        static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+        if (st.partPoints.empty()) {
+            for (const auto& [tx, ty] : {std::pair{0.0f, 0.0f}, {fw, 0.0f}, {fw, fh}, {0.0f, fh}}) addPoint(tx, ty);
+        } else {
+            for (const Vec2& t : st.partPoints) addPoint(t.x, t.y);
+        }
+        const std::vector<int>& partIndices = st.partPoints.empty() ? kQuad : st.partIndices;
+        SDL_RenderGeometry(renderer_, st.texture, partVerts_.data(), static_cast<int>(partVerts_.size()), partIndices.data(),
+                           static_cast<int>(partIndices.size()));
     }
 
     // Large shapes unused for a while give their textures back; small ones stay on their
@@ -838,8 +870,7 @@ private:
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_BLEND;
     gfx::DrawList scratch_;  // a cached mesh's triangles, when one is drawn into its texture
     std::vector<SDL_Vertex> scratchVerts_;
-    std::vector<SDL_Vertex> partVerts_;  // a cached shape's quads
-    std::vector<int> partIndices_;
+    std::vector<SDL_Vertex> partVerts_;  // a cached shape's corners, or its part's points
     // The canvases' layer (see DrawUiLayer).
     SDL_Texture* uiLayer_ = nullptr;
     int uiLayerW_ = 0, uiLayerH_ = 0;
