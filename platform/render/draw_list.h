@@ -92,6 +92,13 @@ private:
     std::unordered_map<uint64_t, Mesh> shapes_;
 };
 
+/// The part of a w x h picture that the triangles `tris` touch (their points less (ox, oy)),
+/// as triangles over `points`: a band of `tile`-sized tiles a row, from the first touched
+/// to the last; neighbouring bands share the points of their common edge, so that the
+/// triangles meet without cracks. Empty when the bands would cover nine tenths or more.
+void ContentBands(const DrawList& tris, float ox, float oy, int w, int h, int tile, std::vector<Vec2>& points,
+                  std::vector<int>& indices);
+
 /// Keys for cached meshes: a sprite's mesh at a scale, a shape from its parameters.
 uint64_t CacheKey(const void* p, uint32_t a, uint32_t b);
 uint64_t CacheKey(std::initializer_list<float> values);
