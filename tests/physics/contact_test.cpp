@@ -9,11 +9,7 @@ namespace {
 
 TEST_F(PhysicsTest, TriggerStaysEveryStepWhileStillAndAsleepThenExitsOnce) {
     Ground();
-    hy::GameObject* zone = scene->CreateObject("zone");
-    zone->transform().SetPosition(hy::Vec2{0.0f, 2.0f});
-    auto* area = zone->AddComponent<hy::BoxCollider>();
-    area->size = {4.0f, 4.0f};
-    area->isTrigger = true;
+    hy::GameObject* zone = TriggerZone({0.0f, 2.0f}, {4.0f, 4.0f});
     auto* zoneLog = zone->AddComponent<ContactLog>();
     hy::GameObject* crate = Crate({0.0f, 0.5f});
     auto* crateLog = crate->AddComponent<ContactLog>();
@@ -48,11 +44,7 @@ public:
 
 TEST_F(PhysicsTest, StaysSkipBehavioursThatDoNotListenButReachEveryListenerAtOnce) {
     Ground();
-    hy::GameObject* zone = scene->CreateObject("zone");
-    zone->transform().SetPosition(hy::Vec2{0.0f, 2.0f});
-    auto* area = zone->AddComponent<hy::BoxCollider>();
-    area->size = {4.0f, 4.0f};
-    area->isTrigger = true;
+    hy::GameObject* zone = TriggerZone({0.0f, 2.0f}, {4.0f, 4.0f});
     auto* zoneQuiet = zone->AddComponent<EnterOnly>();
     hy::GameObject* crate = Crate({0.0f, 0.5f});
     auto* crateQuiet = crate->AddComponent<EnterOnly>();
