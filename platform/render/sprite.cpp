@@ -111,7 +111,8 @@ void CheckKeys(const json& o, const std::string& path, std::initializer_list<con
 Color Scaled(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 // `ppu` is the scale (pixels per drawing unit) the curves are divided for.
-void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu) {
+// Checks one shape and, given a mesh, draws it there at `ppu` pixels per unit.
+void AddShape(gfx::Mesh* mesh, const json& s, const std::string& path, float ppu) {
     if (!s.is_object()) throw BadData{path, "a shape is an object"};
     auto typeIt = s.find("type");
     if (typeIt == s.end() || !typeIt->is_string()) throw BadData{path, "missing 'type'"};
@@ -130,7 +131,8 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
             if (!cl->is_boolean()) throw BadData{Join(path, "closed"), "expected true or false"};
             closed = cl->get<bool>();
         }
-        gfx::AddStroke(mesh, pts, width, Scaled(ParseColor(*c, Join(path, "color")), alpha), closed);
+        const Color color = Scaled(ParseColor(*c, Join(path, "color")), alpha);
+        if (mesh) gfx::AddStroke(*mesh, pts, width, color, closed);
         return;
     }
 
@@ -171,7 +173,8 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
             const float soft = NumberField(s, "soft", path, 0.0f);
             auto fill = s.find("fill");
             if (soft > 0.0f && fill != s.end() && !s.contains("outline")) {
-                gfx::AddSoftEllipse(mesh, center, radius, soft, Scaled(ParseColor(*fill, Join(path, "fill")), alpha), ppu);
+                const Color color = Scaled(ParseColor(*fill, Join(path, "fill")), alpha);
+                if (mesh) gfx::AddSoftEllipse(*mesh, center, radius, soft, color, ppu);
                 return;
             }
             contour = gfx::EllipseContour(center, radius, segs);
@@ -198,10 +201,11 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
         std::vector<Vec2> ring = contour;
         gfx::RemoveDuplicates(ring);
         if (ring.size() < 3) throw BadData{path, "the shape has no area"};
+        if (!mesh) return;
         if (gfx::SignedArea2(ring) < 0.0f) std::reverse(ring.begin(), ring.end());
         const auto normals = gfx::MiterNormals(ring);
         for (size_t i = 0; i < ring.size(); ++i) ring[i] = ring[i] - normals[i] * (style.outlineWidth * 0.5f);
-        gfx::AddStroke(mesh, ring, style.outlineWidth, style.outline, true);
+        gfx::AddStroke(*mesh, ring, style.outlineWidth, style.outline, true);
         return;
     }
     style.fill = Scaled(ParseColor(*fill, Join(path, "fill")), alpha);
@@ -209,10 +213,10 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
         style.gradient = true;
         style.fillBottom = Scaled(ParseColor(*fb, Join(path, "fillBottom")), alpha);
     }
-    gfx::AddContour(mesh, contour, style);
+    if (mesh) gfx::AddContour(*mesh, contour, style);
 }
 
-std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
+std::unique_ptr<Sprite> ParseSprite(json& j, const std::string& path) {
     if (!j.is_object()) throw BadData{path, "a sprite is an object"};
     CheckKeys(j, path, {"name", "size", "center", "shapes"});
     auto nameIt = j.find("name");
@@ -223,18 +227,20 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
     auto shapesIt = j.find("shapes");
     if (shapesIt == j.end() || !shapesIt->is_array() || shapesIt->empty() || shapesIt->size() > kMaxShapes)
         throw BadData{Join(path, "shapes"), "expected 1 to " + std::to_string(kMaxShapes) + " shapes"};
-    auto addShapes = [path](gfx::Mesh& mesh, const json& shapes, float ppu) {
-        for (size_t i = 0; i < shapes.size(); ++i) AddShape(mesh, shapes[i], Index(Join(path, "shapes"), i), ppu);
+    const std::string shapesPath = Join(path, "shapes");
+    auto shapes = std::make_shared<const json>(std::move(*shapesIt));
+    sprite->build = [shapes, shapesPath](gfx::Mesh& mesh, float ppu) {
+        for (size_t i = 0; i < shapes->size(); ++i) AddShape(&mesh, (*shapes)[i], Index(shapesPath, i), ppu);
     };
-    // The shapes are kept as text until drawn: a parsed tree takes several times the
-    // room, and a run without a window never reads them again.
-    auto text = std::make_shared<const std::string>(shapesIt->dump());
-    sprite->build = [text, addShapes](gfx::Mesh& mesh, float ppu) { addShapes(mesh, json::parse(*text), ppu); };
-    // The coarsest level checks the shapes now (a shape's problems do not depend on the
-    // scale) and is let go: every level is built when first drawn, so a run without a
-    // window keeps no meshes.
+    // Every shape is checked now (a shape's problems do not depend on the scale), and
+    // drawn at the coarsest level only as far as it takes to see that the sprite draws
+    // something, or, when the file gives no size, to measure it. Every level is built
+    // when first drawn, so a run without a window keeps no meshes.
+    const bool measure = !j.contains("size");
+    const float coarse = Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1);
     gfx::Mesh coarsest;
-    addShapes(coarsest, *shapesIt, Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1));
+    for (size_t i = 0; i < shapes->size(); ++i)
+        AddShape(measure || coarsest.vertices.empty() ? &coarsest : nullptr, (*shapes)[i], Index(shapesPath, i), coarse);
     if (coarsest.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
     if (j.contains("center")) sprite->givenCenter = PairField(j, "center", path, {});
     Vec2 size;
