@@ -275,8 +275,54 @@ def loft_wall():
     return sprite("world9-loft-wall", s)
 
 
+def hay_shed():
+    """9-2: an open-sided Dutch barn for the hay, 10 m wide and 7 m high, origin at its foot,
+    middle: steel posts, a curved roof, round bales stacked at the back."""
+    s = []
+    for row, n in enumerate((4, 3)):
+        for k in range(n):
+            x = -3.3 + 2.0 * k + row * 1.0
+            s += [box(x, 0.8 + 1.5 * row, 1.9, 1.5, mix(HAY, SKY_HORIZON, 0.15), outline=HAY_DARK, width=0.06),
+                  line([(x - 0.95, 0.45 + 1.5 * row), (x + 0.95, 0.45 + 1.5 * row)], HAY_DARK, 0.04),
+                  line([(x - 0.95, 1.15 + 1.5 * row), (x + 0.95, 1.15 + 1.5 * row)], HAY_DARK, 0.04)]
+    for x in (-4.8, 0, 4.8):
+        s.append(box(x, 2.9, 0.25, 5.8, "#4d6b7a", outline="#2f4450", width=0.04))
+    roof = [(-5.4, 5.7)] + [(5.4 * math.cos(math.radians(a)), 5.7 + 1.3 * math.sin(math.radians(a))) for a in range(170, 10, -20)] + [(5.4, 5.7)]
+    s.append(line(roof, "#6f8a96", 0.35))
+    return sprite("world9-hay-shed", s)
+
+
+def terrace_wall():
+    """9-2: the drystone wall holding up the upper field's terrace, 2.3 m high and 30 m long,
+    origin at its top's right end."""
+    rng = random.Random(92)
+    s = [box(-15, -1.15, 30, 2.3, "#8a7f6c")]
+    for row in range(6):
+        x = -30.0 + 0.3 * row
+        while x < -0.2:
+            w = rng.uniform(0.5, 0.9)
+            s.append(box(x + w / 2, -0.2 - 0.4 * row, w - 0.06, 0.34, rng.choice(["#b3a890", "#9f9580", "#c4b99f"]), radius=0.08))
+            x += w
+    s.append(box(-15, -0.04, 30, 0.1, "#6f6656"))
+    return sprite("world9-terrace-wall", s)
+
+
+def stop_log():
+    """A log lying across the track as a wheel stop, 0.6 m thick, origin at its foot."""
+    return sprite("world9-stop-log", [circle(0, 0.3, 0.3, WOOD, outline=WOOD_DARK, width=0.06),
+                                      circle(0, 0.3, 0.22, "#d9b07a"), circle(0, 0.3, 0.1, "#b48a55")])
+
+
+def stage():
+    """9-2: the timber loading stage at the terrace's edge, 1.2 m wide and 0.2 m thick, origin
+    at its middle, with its brace down to the wall (left)."""
+    return sprite("world9-stage", [line([(-0.6, -1.6), (0.3, -0.1)], WOOD_DARK, 0.14),
+                                   box(0, 0, 1.2, 0.2, WOOD, outline=WOOD_DARK, width=0.04),
+                                   line([(-0.2, -0.1), (-0.2, 0.1)], WOOD_DARK, 0.04), line([(0.2, -0.1), (0.2, 0.1)], WOOD_DARK, 0.04)])
+
+
 def landmarks():
-    return [loading_ramp(), loft_sill(), loft_wall()]
+    return [loading_ramp(), loft_sill(), loft_wall(), hay_shed(), terrace_wall(), stop_log(), stage()]
 
 
 # Prefabs and the base scene ------------------------------------------------------------------------
