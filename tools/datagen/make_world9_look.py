@@ -246,17 +246,6 @@ def near_windmill():
 
 
 # The landmarks of levels 9-1 to 9-6 ---------------------------------------------------------------
-def loading_ramp():
-    """9-1: the timber loading ramp at the barn door, a deck 4 m wide whose top is y = 0, origin at
-    its top's middle; its posts reach 2 m down."""
-    s = [box(0, -1.0, 3.8, 2.0, "#5a3f26")]
-    for x in (-1.8, 0, 1.8):
-        s.append(box(x, -1.0, 0.25, 2.0, WOOD_DARK))
-    s += [box(0, -0.15, 4.0, 0.3, WOOD, outline=WOOD_DARK, width=0.05),
-          line([(-1.8, -1.9), (0, -0.3)], WOOD_DARK, 0.08), line([(1.8, -1.9), (0, -0.3)], WOOD_DARK, 0.08)]
-    return sprite("world9-loading-ramp", s)
-
-
 def loft_sill():
     """9-1: the timber sill at the edge of the barn's loading loft, 0.85 m wide and 0.7 m high,
     origin at its middle."""
@@ -273,23 +262,6 @@ def loft_wall():
         s.append(line([(-k, -2.6), (-k, 0)], BARN_DARK + "80", 0.05))
     s += [box(-11, -0.08, 22, 0.16, BARN_TRIM), box(-0.1, -1.3, 0.2, 2.6, BARN_TRIM)]
     return sprite("world9-loft-wall", s)
-
-
-def hay_shed():
-    """9-2: an open-sided Dutch barn for the hay, 10 m wide and 7 m high, origin at its foot,
-    middle: steel posts, a curved roof, round bales stacked at the back."""
-    s = []
-    for row, n in enumerate((4, 3)):
-        for k in range(n):
-            x = -3.3 + 2.0 * k + row * 1.0
-            s += [box(x, 0.8 + 1.5 * row, 1.9, 1.5, mix(HAY, SKY_HORIZON, 0.15), outline=HAY_DARK, width=0.06),
-                  line([(x - 0.95, 0.45 + 1.5 * row), (x + 0.95, 0.45 + 1.5 * row)], HAY_DARK, 0.04),
-                  line([(x - 0.95, 1.15 + 1.5 * row), (x + 0.95, 1.15 + 1.5 * row)], HAY_DARK, 0.04)]
-    for x in (-4.8, 0, 4.8):
-        s.append(box(x, 2.9, 0.25, 5.8, "#4d6b7a", outline="#2f4450", width=0.04))
-    roof = [(-5.4, 5.7)] + [(5.4 * math.cos(math.radians(a)), 5.7 + 1.3 * math.sin(math.radians(a))) for a in range(170, 10, -20)] + [(5.4, 5.7)]
-    s.append(line(roof, "#6f8a96", 0.35))
-    return sprite("world9-hay-shed", s)
 
 
 def terrace_wall():
@@ -322,7 +294,7 @@ def stage():
 
 
 def landmarks():
-    return [loading_ramp(), loft_sill(), loft_wall(), hay_shed(), terrace_wall(), stop_log(), stage()]
+    return [loft_sill(), loft_wall(), terrace_wall(), stop_log(), stage()]
 
 
 # Prefabs and the base scene ------------------------------------------------------------------------
