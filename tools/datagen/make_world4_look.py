@@ -288,8 +288,22 @@ def loading_ledge():
         line([(-0.25, -0.15), (-0.25, 0.15)], PLANK_EDGE, 0.05), line([(0.25, -0.15), (0.25, 0.15)], PLANK_EDGE, 0.05)])
 
 
+def log_crib():
+    """4-8: the crib of logs seen end on that holds up the loading bank, 1.2 m wide and 2.9 m high,
+    origin at its foot, right edge (the bank's face); the top log is the stone trap's kerb."""
+    s = [box(-0.6, 1.45, 1.2, 2.9, BARK_DARK)]
+    for row in range(5):
+        y = 0.3 + 0.57 * row
+        for k in range(2):
+            x = -0.3 - 0.6 * k + (0.15 if row % 2 else 0)
+            s += [circle(x, y, 0.28, BARK, outline=BARK_DARK, width=0.05), circle(x, y, 0.2, LOG_END),
+                  circle(x, y, 0.09, LOG_RING)]
+    return sprite("world4-log-crib", s)
+
+
 def landmarks():
-    return [flume(), flume_gate(), trestle(), wheel_log(), log_deck(), forest_gate(), stone_heap(), loading_ledge()]
+    return [flume(), flume_gate(), trestle(), wheel_log(), log_deck(), forest_gate(), stone_heap(), loading_ledge(),
+            log_crib()]
 
 
 # Prefabs and the base scene ---------------------------------------------------------------------
