@@ -293,8 +293,18 @@ def stage():
                                    line([(-0.2, -0.1), (-0.2, 0.1)], WOOD_DARK, 0.04), line([(0.2, -0.1), (0.2, 0.1)], WOOD_DARK, 0.04)])
 
 
+def parapet():
+    """9-3: the drystone parapet at the terrace's edge, 0.3 m thick and 0.7 m high, origin at its
+    middle, with a coping stone on top."""
+    s = [box(0, 0, 0.3, 0.7, "#8a7f6c", radius=0.04)]
+    for k in range(3):
+        s.append(box(0.03 * (k % 2), -0.24 + 0.22 * k, 0.26, 0.18, ["#b3a890", "#9f9580", "#c4b99f"][k], radius=0.05))
+    s.append(box(0, 0.33, 0.38, 0.1, "#6f6656", radius=0.03))
+    return sprite("world9-parapet", s)
+
+
 def landmarks():
-    return [loft_sill(), loft_wall(), terrace_wall(), stop_log(), stage()]
+    return [loft_sill(), loft_wall(), terrace_wall(), stop_log(), stage(), parapet()]
 
 
 # Prefabs and the base scene ------------------------------------------------------------------------
