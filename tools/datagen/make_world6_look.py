@@ -280,8 +280,28 @@ def wheel_stop():
 STEEL_CHUTE, STEEL_CHUTE_DARK = "#8f9aa3", "#5b636b"
 
 
+def sheet_piles():
+    """6-2: a wall of steel sheet piles lining the foundation trench, 0.5 m thick and 3.2 m high
+    (from 0.5 m above the ground down into the pit); origin at the ground's edge, the wall
+    standing on the pit side (+x)."""
+    s = [box(0.25, -1.1, 0.5, 3.2, "#5d6670", outline="#3c434a", width=0.05)]
+    for k in range(8):
+        s.append(line([(0.08 + 0.34 * (k % 2), 0.45 - 0.4 * k), (0.42 - 0.34 * (k % 2), 0.05 - 0.4 * k)], "#7a848e", 0.06))
+    s += [box(0.25, 0.42, 0.6, 0.16, SKIP), box(0.25, 0.42, 0.2, 0.16, "#2e3033")]
+    return sprite("world6-2-sheet-piles", s)
+
+
+def pit_sign():
+    """6-2: the site board at the trench on its two posts, 2.4 m wide; origin at its foot, middle."""
+    return sprite("world6-2-pit-sign", [
+        line([(-0.9, 0), (-0.9, 2.2)], FENCE_POST, 0.1), line([(0.9, 0), (0.9, 2.2)], FENCE_POST, 0.1),
+        box(0, 1.8, 2.4, 0.9, "#f4f1ea", outline=BANNER, width=0.08),
+        box(-0.75, 1.8, 0.5, 0.5, CONE), line([(-0.3, 1.95), (0.95, 1.95)], BANNER, 0.12),
+        line([(-0.3, 1.65), (0.7, 1.65)], BANNER, 0.08)])
+
+
 def landmarks():
-    return [rubble_chute(), chute_gate(), tip_switch(), loading_bay(), wheel_stop()]
+    return [rubble_chute(), chute_gate(), tip_switch(), loading_bay(), wheel_stop(), sheet_piles(), pit_sign()]
 
 
 # Prefabs and the base scene ---------------------------------------------------------------------
