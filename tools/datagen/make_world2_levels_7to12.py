@@ -140,9 +140,17 @@ def coaster_top():
     return sprite("world2-coaster-top", s)
 
 
+def bed_chock():
+    """2-8: a timber wedge fixed to the long truck's bed, 0.34 m long and 0.45 m high, its
+    slope facing the slot on its right; origin at the foot of the slope."""
+    return sprite("world2-bed-chock", [poly([(0, 0), (-0.34, 0), (-0.34, 0.45)], "#8a6440",
+                                            outline="#4e3822", width=0.03),
+                                       line([(-0.3, 0.06), (-0.3, 0.36)], "#6e4e30", 0.03)])
+
+
 def main():
     sprites = [fish_market(), hopper_bin(), market_gate(), harbour_office(), customs_house(),
-               barge_deckhouse(), coal_tower(), terminal_office(), coaster_top()]
+               barge_deckhouse(), coal_tower(), terminal_office(), coaster_top(), bed_chock()]
     write_json(os.path.join(DATA, "sprites", "world2-levels-7to12.json"), {"sprites": sprites})
 
 

@@ -256,6 +256,26 @@ def wheel_stop():
                   + [box(0, 0.15 + 0.25 * k, 0.6, 0.12, "#e0b22e") for k in range(3)])
 
 
+def pile():
+    """2-4: a timber pile 0.12 m thick and 3 m high standing on the slip's floor, the wall of
+    the fish-crate pen; origin at its foot."""
+    return sprite("world2-pile", [box(0, 1.5, 0.12, 3.0, "#7a5a3a", outline="#4e3822", width=0.03)]
+                  + [box(0, 0.6 + 0.9 * k, 0.14, 0.06, "#4e3822") for k in range(3)])
+
+
+def pen_stage():
+    """2-4: the timber stage 0.94 m wide under the water in the fish-crate pen, where the crates
+    rest; origin at its top, middle."""
+    return sprite("world2-pen-stage", [box(0, -0.06, 0.94, 0.12, "#7a5a3a", outline="#4e3822", width=0.03)])
+
+
+def bed_divider():
+    """2-4: a timber divider fixed to the van's bed, 0.25 m wide at its foot and 0.3 m high;
+    origin at its foot, middle."""
+    return sprite("world2-bed-divider", [poly([(-0.125, 0), (0.125, 0), (0, 0.3)], "#8a6440",
+                                              outline="#4e3822", width=0.03)])
+
+
 def gantry_deck():
     """2-3: the loading gantry over the road, a steel deck 12 m long whose top is at the
     object's origin, on legs that stand behind the road; drawn from x = -6 to 6."""
@@ -322,7 +342,7 @@ def storage_deck():
 
 
 def landmarks():
-    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), gantry_deck(), pier_barrier(), warehouse(), barge(), storage_deck()]
+    return [ship_bow(), cargo_chute(), kerb(), chute_gate(), chute_hood(), cradle_pier(), wheel_stop(), pile(), pen_stage(), bed_divider(), gantry_deck(), pier_barrier(), warehouse(), barge(), storage_deck()]
 
 
 # Prefabs and the base scene -----------------------------------------------------------------
