@@ -172,6 +172,9 @@ private:
     bool shapeMassValid_ = false;
     float shapeMass_ = 0.0f;
     float shapeInertia_ = 0.0f;
+    // Turning inertia per unit of mass of the shapes' outlines, densities aside: what a body
+    // given its mass but no solid shape (triggers only) turns with.
+    float outlineInertiaPerMass_ = 0.0f;
     Vec2 shapeCenter_{};
     bool massQueued_ = false;
 

@@ -315,7 +315,12 @@ void Rigidbody::ApplyMassData() {
     // centre and explicit mass can be laid over the shapes' values.
     float m = 0.0f, I = 0.0f;
     b2Vec2 center(0.0f, 0.0f);
+    float outlineM = 0.0f, outlineI = 0.0f;
     for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData unit;
+        f->GetShape()->ComputeMass(&unit, 1.0f);
+        outlineM += unit.mass;
+        outlineI += unit.I - unit.mass * b2Dot(unit.center, unit.center);
         if (f->GetDensity() == 0.0f) continue;
         b2MassData md;
         f->GetMassData(&md);
@@ -333,6 +338,7 @@ void Rigidbody::ApplyMassData() {
     shapeMass_ = m;
     shapeCenter_ = FromB2(center);
     shapeInertia_ = I > 0.0f ? I : 0.0f;
+    outlineInertiaPerMass_ = outlineM > 0.0f && outlineI > 0.0f ? outlineI / outlineM : 0.0f;
     shapeMassValid_ = true;
     ApplyCachedMass();
 }
@@ -343,6 +349,9 @@ void Rigidbody::ApplyCachedMass() {
     if (!Finite(mass) || mass <= 0.0f) mass = shapeMass_ > 0.0f ? shapeMass_ : 1.0f;
     const float ratio = shapeMass_ > 0.0f ? mass / shapeMass_ : 0.0f;
     float inertia = shapeInertia_ * ratio;
+    // A body given its mass whose shapes weigh nothing (triggers) still turns; without
+    // inertia Box2D would hold its angle, and so that of whatever it is welded to.
+    if (shapeMass_ <= 0.0f && !useAutoMass_) inertia = mass * outlineInertiaPerMass_;
     if (constraints_ & kFreezeRotation) inertia = 0.0f;
 
     b2MassData md;

@@ -81,6 +81,25 @@ TEST_F(PhysicsTest, ExplicitMassScalesInertiaAndTriggersAddNoMass) {
     EXPECT_NEAR(rb->inertia(), autoInertia * 4.0f, 1e-4f);
 }
 
+// An outline that rides on a truck: a body of triggers only, given its mass. It must turn
+// (else, welded to the truck, it would hold the truck's angle where the scene put it).
+TEST_F(PhysicsTest, ABodyOfTriggersGivenItsMassTurnsWithTheInertiaOfItsOutline) {
+    world().SetGravity({0.0f, 0.0f});
+    hy::GameObject* outline = scene->CreateObject("outline");
+    auto* rb = outline->AddComponent<hy::Rigidbody>();
+    rb->angularDrag = 0.0f;
+    auto* box = outline->AddComponent<hy::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2.4f, 1.1f};
+    Start();
+    rb->SetMass(0.2f);
+    EXPECT_EQ(rb->mass(), 0.2f);
+    EXPECT_NEAR(rb->inertia(), 0.2f * (2.4f * 2.4f + 1.1f * 1.1f) / 12.0f, 1e-5f);
+    rb->AddTorque(1.0f);
+    Step();
+    EXPECT_GT(rb->angularVelocity(), 0.0f);
+}
+
 TEST_F(PhysicsTest, AngularVelocityIsInDegreesPerSecond) {
     world().SetGravity({0.0f, 0.0f});
     hy::GameObject* wheel = scene->CreateObject("wheel");
