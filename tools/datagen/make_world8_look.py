@@ -206,8 +206,27 @@ def edge_line():
     return sprite("world8-edge-line", [box(0, 0, 4.0, 0.08, EDGE_LINE)])
 
 
+def overpass():
+    """8-3: the steel truss overpass that crosses the lower road just past the inlet, 12 m long,
+    origin at the middle of its bottom chord; its piers stand behind the road, 3.2 m down."""
+    s = []
+    for x in (-5.2, 5.2):  # the piers, behind the road
+        s.append(box(x, -1.6, 0.7, 3.2, mix(TRUSS_DARK, "#2a2340", 0.35)))
+    s += [box(0, 0.15, 12.0, 0.3, TRUSS_DARK, outline="#2a2c3c", width=0.04),
+          box(0, 1.55, 12.0, 0.22, TRUSS_DARK)]
+    for k in range(7):
+        x = -6 + 2 * k
+        s.append(line([(x, 0.3), (x, 1.45)], TRUSS, 0.1))
+        if k < 6:
+            s.append(line([(x, 0.3), (x + 2, 1.45)] if k % 2 == 0 else [(x, 1.45), (x + 2, 0.3)], TRUSS, 0.08))
+    s += [box(0, 0.02, 12.0, 0.06, "#f2c230")]  # the clearance stripe on the chord's underside
+    for x in (-4, 0, 4):
+        s.append(circle(x, 1.85, 0.08, WINDOW))
+    return sprite("world8-overpass", s)
+
+
 def landmarks():
-    return [edge_line()]
+    return [edge_line(), overpass()]
 
 
 # Prefabs and the base scene ------------------------------------------------------------------------
