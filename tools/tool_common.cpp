@@ -6,6 +6,8 @@
 #include <tuple>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "game/level/base_item.h"
 #include "game/level/lap_time_manager.h"
 #include "game/register.h"
@@ -116,7 +118,9 @@ void BeginRun(bool touch, const std::string& tag, const std::string& prefsPath) 
         hy::Prefs::Open(prefsPath);
         return;
     }
-    scratchPrefs = fs::temp_directory_path() / ("haulyard-tool-prefs-" + tag + ".json");
+    // The process id keeps two runs of a tool at once (by two people, or two checkouts) apart.
+    scratchPrefs = fs::temp_directory_path() /
+                   ("haulyard-tool-prefs-" + tag + "-" + std::to_string(getpid()) + ".json");
     std::error_code ec;
     fs::remove(scratchPrefs, ec);
     hy::Prefs::Open(scratchPrefs.string());

@@ -546,6 +546,9 @@ void BuildFrame(Scene& scene, int w, int h, DrawList& out) {
         t.text = TheOverlay().title;
         t.px = std::max(16, h / 22);
         t.bold = true;
+        // A long title is made smaller until it fits the width (never below 10 px).
+        const float room = static_cast<float>(w) - 2.0f * static_cast<float>(t.px);
+        while (t.px > 10 && text::Measure(t.text, t.px, true) > room) --t.px;
         t.x = static_cast<float>(t.px);
         t.y = static_cast<float>(t.px) * 0.6f;
         t.shadow = true;

@@ -288,6 +288,27 @@ def loading_ledge():
         line([(-0.25, -0.15), (-0.25, 0.15)], PLANK_EDGE, 0.05), line([(0.25, -0.15), (0.25, 0.15)], PLANK_EDGE, 0.05)])
 
 
+def bark_bin():
+    """4-3: the plank-lined bark bin under the log deck, 2.2 m wide and 1.5 m deep, origin at its
+    floor's middle; a sign on a stake at its right rim shows a log dropping into it."""
+    s = [box(0, 0.75, 2.2, 1.5, "#2b1f17")]
+    for k in range(3):
+        s.append(line([(-1.1, 0.25 + 0.5 * k), (1.1, 0.25 + 0.5 * k)], PLANK_EDGE, 0.06))
+    s += [box(-1.05, 0.75, 0.1, 1.5, PLANK_DARK), box(1.05, 0.75, 0.1, 1.5, PLANK_DARK),
+          line([(1.45, 1.4), (1.45, 2.9)], PLANK_DARK, 0.1),
+          box(1.45, 3.2, 1.1, 0.7, "#e3d6b4", outline=PLANK_EDGE, width=0.05),
+          line([(1.45, 3.45), (1.45, 3.05)], "#3b3f45", 0.05),
+          poly([(1.3, 3.1), (1.45, 2.95), (1.6, 3.1)], "#3b3f45"),
+          circle(1.45, 3.38, 0.09, BARK, outline=BARK_DARK, width=0.03)]
+    return sprite("world4-bark-bin", s)
+
+
+def stop_post():
+    """4-3: a squared timber post, 0.3 m wide and 1 m high, origin at its foot."""
+    return sprite("world4-stop-post", [box(0, 0.5, 0.3, 1.0, PLANK, outline=PLANK_EDGE, width=0.05),
+                                       box(0, 0.85, 0.3, 0.12, "#d9a441"), box(0, 0.6, 0.3, 0.12, "#3b3f45")])
+
+
 def log_crib():
     """4-8: the crib of logs seen end on that holds up the loading bank, 1.2 m wide and 2.9 m high,
     origin at its foot, right edge (the bank's face); the top log is the stone trap's kerb."""
@@ -303,7 +324,7 @@ def log_crib():
 
 def landmarks():
     return [flume(), flume_gate(), trestle(), wheel_log(), log_deck(), forest_gate(), stone_heap(), loading_ledge(),
-            log_crib()]
+            bark_bin(), stop_post(), log_crib()]
 
 
 # Prefabs and the base scene ---------------------------------------------------------------------
