@@ -225,8 +225,17 @@ def overpass():
     return sprite("world8-overpass", s)
 
 
+def kerb():
+    """8-2: a concrete kerb block with a yellow and black band, 0.4 m wide and 0.6 m high, origin
+    at its foot's middle."""
+    s = [box(0, 0.3, 0.4, 0.6, "#9a9aa0", outline="#55565c", width=0.04)]
+    for k in range(3):
+        s.append(box(0, 0.12 + 0.18 * k, 0.4, 0.09, EDGE_LINE if k % 2 == 0 else "#222226"))
+    return sprite("world8-kerb", s)
+
+
 def landmarks():
-    return [edge_line(), overpass()]
+    return [edge_line(), overpass(), kerb()]
 
 
 # Prefabs and the base scene ------------------------------------------------------------------------
