@@ -22,6 +22,7 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 
@@ -103,6 +104,14 @@ bool StartUp(const std::string& dataRoot, std::string& error) {
     game::RegisterGameComponents();
     hy::SceneLoader::SetDataRoot(dataRoot);
     if (!hy::Settings::Load(hy::SceneLoader::DataRoot() + "/settings.json", error)) return false;
+    // As the game does: bad sprite data is refused, and a scene may name only sprites
+    // that exist (a misspelt one would pass headless and stop the level in a window).
+    if (const auto& problems = hy::SpriteLibrary::Problems(); !problems.empty()) {
+        error = "the sprites in " + hy::SceneLoader::DataRoot() + "/sprites have " + std::to_string(problems.size()) +
+                " problem(s), listed above";
+        return false;
+    }
+    hy::SceneLoader::SetSpriteCheck(hy::SpriteLibrary::Has, hy::SceneLoader::DataRoot() + "/sprites");
     hy::Layers::Reset();
     hy::Layers::Define(hy::Settings::LayerNames());
     for (auto [a, b] : hy::Settings::NonCollidingPairs()) hy::Layers::SetCollides(a, b, false);
