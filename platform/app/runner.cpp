@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,10 +158,20 @@ int Run(const CommandLine& cl) {
     if (!Settings::Load(SceneLoader::DataRoot() + "/settings.json", error)) return ExitWithMessage(error);
     // Sprites are read at start-up, with or without a window, so bad sprite data is
     // refused like any other bad data; scenes may then name only sprites that exist.
-    if (const auto& problems = SpriteLibrary::Problems(); !problems.empty())
+    // They are read beside the opening of the window (whose GL start-up takes as long)
+    // and waited for before anything else uses them.
+    std::future<size_t> spriteProblems =
+        std::async(std::launch::async, [] { return SpriteLibrary::Problems().size(); });
+    auto spritesRefused = [&spriteProblems]() -> std::optional<int> {
+        if (!spriteProblems.valid()) return std::nullopt;
+        const size_t n = spriteProblems.get();
+        if (n == 0) {
+            SceneLoader::SetSpriteCheck(SpriteLibrary::Has, SceneLoader::DataRoot() + "/sprites");
+            return std::nullopt;
+        }
         return ExitWithMessage("the sprites in " + OneLine(SceneLoader::DataRoot()) + "/sprites have " +
-                               std::to_string(problems.size()) + " problem(s), listed above");
-    SceneLoader::SetSpriteCheck(SpriteLibrary::Has, SceneLoader::DataRoot() + "/sprites");
+                               std::to_string(n) + " problem(s), listed above");
+    };
     SceneLoader::SetSoundCheck(Audio::CheckClip);
     ApplyLayers();
     Prefs::Open(cl.prefs);
@@ -168,19 +179,27 @@ int Run(const CommandLine& cl) {
     std::optional<Replay> replay;
     if (!cl.replay.empty()) {
         replay.emplace();
-        if (!Replay::ReadFile(cl.replay, *replay, error)) return ExitWithMessage(error);
+        if (!Replay::ReadFile(cl.replay, *replay, error)) {
+            if (auto refused = spritesRefused()) return *refused;
+            return ExitWithMessage(error);
+        }
     }
     const std::string sceneName = !cl.scene.empty() ? cl.scene : replay ? replay->scene : kDefaultScene;
-    if (!CheckScene(sceneName, error)) return ExitWithMessage(error);
+    if (!CheckScene(sceneName, error)) {
+        if (auto refused = spritesRefused()) return *refused;
+        return ExitWithMessage(error);
+    }
 
     std::unique_ptr<Backend> backend;
     if (cl.headless) {
         backend = std::make_unique<NullBackend>();
+        if (auto refused = spritesRefused()) return *refused;
     } else {
         WindowOptions options;
         options.fullscreen = cl.fullscreen;
         options.offscreen = !cl.screenshot.empty();
         backend = CreateSdlBackend(options, error);
+        if (auto refused = spritesRefused()) return *refused;
         if (!backend) {
             std::string message = "cannot open the window: " + error;
             if (error.find("--headless") == std::string::npos)

@@ -142,18 +142,25 @@ public:
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    // The Stay reports come every step for every touching pair: these two note that the
+    // behaviour does not listen, so that the physics layer stops making them for it.
+    virtual void OnTriggerStay(Collider& /*other*/) { deafToStay_ |= kDeafTriggerStay; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*c*/) {}
-    virtual void OnCollisionStay(const Collision& /*c*/) {}
+    virtual void OnCollisionStay(const Collision& /*c*/) { deafToStay_ |= kDeafCollisionStay; }
     virtual void OnCollisionExit(const Collision& /*c*/) {}
 
     bool started() const { return started_; }
+    /// False once the behaviour's Stay report of that kind (trigger or collision) turned
+    /// out to be the empty default.
+    bool HearsStay(bool trigger) const { return !(deafToStay_ & (trigger ? kDeafTriggerStay : kDeafCollisionStay)); }
 
 private:
     friend class Scene;
+    static constexpr uint8_t kDeafTriggerStay = 1, kDeafCollisionStay = 2;
     bool started_ = false;
     bool queuedForStart_ = false;
+    uint8_t deafToStay_ = 0;
 };
 
 /// A node of the scene tree: name, tag, layer, active flag, transform, components.
@@ -257,5 +264,8 @@ private:
     Rigidbody* rigidbody_ = nullptr;
     Scene* scene_ = nullptr;
 };
+
+// Inline: the physics reports ask it for both colliders of every touching pair, each step.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 }  // namespace hy

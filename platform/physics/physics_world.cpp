@@ -621,6 +621,26 @@ void PhysicsInternal::ApplyPending(PhysicsWorld& w, bool buildJoints) {
 
 namespace {
 
+/// Whether a behaviour on the collider's object or on its body's object may want the
+/// pair's Stay report: most touching pairs (items resting on each other, on the ground)
+/// have none that listens, and so cost no more than this look.
+bool AnyHearsStay(const Collider* c, bool trigger) {
+    const GameObject* own = c->gameObject();
+    for (const Behaviour* b : own->behaviours())
+        if (b->HearsStay(trigger)) return true;
+    const Rigidbody* rb = PhysicsInternal::AttachedOf(c);
+    if (rb && rb->gameObject() != own)
+        for (const Behaviour* b : rb->gameObject()->behaviours())
+            if (b->HearsStay(trigger)) return true;
+    return false;
+}
+
+bool PairHearsStay(const ContactPair& p) {
+    const Collider* a = p.a.Get();
+    const Collider* b = p.b.Get();
+    return (a && AnyHearsStay(a, p.trigger)) || (b && AnyHearsStay(b, p.trigger));
+}
+
 /// Behaviours that hear about a collider: on its object and on its body's object.
 void CollectReceivers(const Collider* c, std::vector<Ref<Behaviour>>& out) {
     out.clear();
@@ -663,6 +683,7 @@ void ReportSide(const ContactPair& p, bool selfIsA, Phase phase, std::vector<Ref
     Collider* self = selfIsA ? p.a.Get() : p.b.Get();
     Collider* other = selfIsA ? p.b.Get() : p.a.Get();
     if (!self || !other) return;
+    if (phase == Phase::Stay && !AnyHearsStay(self, p.trigger)) return;
     if (phase != Phase::Exit && (!StillTouchable(self) || !StillTouchable(other))) return;
     CollectReceivers(self, receivers);
     if (receivers.empty()) return;
@@ -741,7 +762,8 @@ void PhysicsInternal::Dispatch(PhysicsWorld& w) {
             enters.push_back(p);
             p.entered = false;
         }
-        if (p.touching > 0) stays.push_back(p);
+        // Stay reports only for pairs where a behaviour listens on either side.
+        if (p.touching > 0 && PairHearsStay(p)) stays.push_back(p);
         if (p.ended) {
             exits.push_back(p);
             it = impl.pairs.erase(it);

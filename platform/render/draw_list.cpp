@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -353,6 +354,7 @@ void DrawList::Clear() {
     indices.clear();
     commands.clear();
     cached.clear();
+    uiFirstCommand = 0;
     // Shapes of old window sizes are let go now and then (the few live ones come back).
     if (shapes_.size() > 512) shapes_.clear();
 }
@@ -374,6 +376,110 @@ const Mesh& DrawList::ShapeMesh(uint64_t key, const std::function<void(Mesh&)>& 
     auto [it, fresh] = shapes_.try_emplace(key);
     if (fresh) build(it->second);
     return it->second;
+}
+
+namespace {
+
+// Whether triangle abc touches the rectangle [x0, x1] x [y0, y1] (separating axes: the
+// rectangle's, whose test is the caller's, and the triangle's edges).
+bool TriangleTouchesRect(const float (&p)[3][2], float x0, float y0, float x1, float y1) {
+    const float area = (p[1][0] - p[0][0]) * (p[2][1] - p[0][1]) - (p[1][1] - p[0][1]) * (p[2][0] - p[0][0]);
+    if (std::fabs(area) < 1e-6f) return true;  // a sliver: keep what its box touches
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    const float corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int e = 0; e < 3; ++e) {
+        const float* a = p[e];
+        const float* b = p[(e + 1) % 3];
+        bool inside = false;
+        for (const auto& c : corners)
+            inside = inside || sign * ((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])) >= 0.0f;
+        if (!inside) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ContentBands(const DrawList& tris, float ox, float oy, int w, int h, int tile, std::vector<Vec2>& points,
+                  std::vector<int>& indices) {
+    points.clear();
+    indices.clear();
+    if (tile <= 0 || w <= 0 || h <= 0) return;
+    const int tw = (w + tile - 1) / tile, th = (h + tile - 1) / tile;
+    if (tw * th <= 4) return;
+    // Each row's first and last touched tile (first > last: none).
+    std::vector<int> first(static_cast<size_t>(th), tw), last(static_cast<size_t>(th), -1);
+    const float grow = 1.5f;  // filtering reaches a texel beyond the triangles
+    for (size_t i = 0; i + 2 < tris.indices.size(); i += 3) {
+        float p[3][2];
+        bool visible = false;
+        float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+        for (int k = 0; k < 3; ++k) {
+            const ScreenVertex& v = tris.vertices[static_cast<size_t>(tris.indices[i + static_cast<size_t>(k)])];
+            p[k][0] = v.x - ox;
+            p[k][1] = v.y - oy;
+            visible = visible || v.a > 0;
+            lx = std::min(lx, p[k][0]), ly = std::min(ly, p[k][1]), hx = std::max(hx, p[k][0]), hy = std::max(hy, p[k][1]);
+        }
+        if (!visible) continue;
+        const int c0 = std::clamp(static_cast<int>(std::floor((lx - grow) / tile)), 0, tw - 1);
+        const int c1 = std::clamp(static_cast<int>(std::floor((hx + grow) / tile)), 0, tw - 1);
+        const int r0 = std::clamp(static_cast<int>(std::floor((ly - grow) / tile)), 0, th - 1);
+        const int r1 = std::clamp(static_cast<int>(std::floor((hy + grow) / tile)), 0, th - 1);
+        for (int r = r0; r <= r1; ++r) {
+            int& f = first[static_cast<size_t>(r)];
+            int& l = last[static_cast<size_t>(r)];
+            const float y0 = static_cast<float>(r * tile);
+            for (int c = c0; c <= c1; ++c) {
+                if (c >= f && c <= l) continue;  // already inside the row's band
+                const float x0 = static_cast<float>(c * tile);
+                if (TriangleTouchesRect(p, x0 - grow, y0 - grow, x0 + tile + grow, y0 + tile + grow))
+                    f = std::min(f, c), l = std::max(l, c);
+            }
+        }
+    }
+    auto left = [&](int r) { return static_cast<float>(first[static_cast<size_t>(r)] * tile); };
+    auto right = [&](int r) { return static_cast<float>(std::min(w, (last[static_cast<size_t>(r)] + 1) * tile)); };
+    auto rowY = [&](int r) { return static_cast<float>(std::min(h, r * tile)); };
+    auto has = [&](int r) { return r >= 0 && r < th && first[static_cast<size_t>(r)] <= last[static_cast<size_t>(r)]; };
+    double covered = 0.0;
+    for (int r = 0; r < th; ++r)
+        if (has(r)) covered += static_cast<double>(right(r) - left(r)) * static_cast<double>(rowY(r + 1) - rowY(r));
+    // Nine tenths or more: the whole quad is as cheap, in one piece.
+    if (covered >= 0.9 * static_cast<double>(w) * static_cast<double>(h)) return;
+    std::map<std::pair<float, float>, int> pointIndex;
+    auto point = [&](float x, float y) {
+        auto [it, added] = pointIndex.emplace(std::make_pair(x, y), static_cast<int>(points.size()));
+        if (added) points.push_back({x, y});
+        return it->second;
+    };
+    // One edge of row r's band: its ends, and the ends of the neighbouring row's band
+    // that fall inside it.
+    auto chain = [&](int r, int neighbour) {
+        std::vector<float> xs = {left(r), right(r)};
+        if (has(neighbour))
+            for (float x : {left(neighbour), right(neighbour)})
+                if (x > left(r) && x < right(r)) xs.push_back(x);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    for (int r = 0; r < th; ++r) {
+        if (!has(r)) continue;
+        const std::vector<float> top = chain(r, r - 1), bottom = chain(r, r + 1);
+        const float yt = rowY(r), yb = rowY(r + 1);
+        // Zipped between the two edges: every triangle has two points on one of them.
+        size_t i = 0, j = 0;
+        while (i + 1 < top.size() || j + 1 < bottom.size()) {
+            const bool alongTop = j + 1 >= bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
+            if (alongTop) {
+                for (int k : {point(top[i], yt), point(top[i + 1], yt), point(bottom[j], yb)}) indices.push_back(k);
+                ++i;
+            } else {
+                for (int k : {point(top[i], yt), point(bottom[j + 1], yb), point(bottom[j], yb)}) indices.push_back(k);
+                ++j;
+            }
+        }
+    }
 }
 
 uint64_t CacheKey(const void* p, uint32_t a, uint32_t b) {
@@ -554,6 +660,7 @@ void BuildFrame(Scene& scene, int w, int h, DrawList& out) {
         t.shadow = true;
         out.AddText(std::move(t));
     }
+    out.uiFirstCommand = out.commands.size();
     if (TheOverlay().hideUi) return;
     ui::ForEachVisible(scene, [&](GameObject& obj, Canvas& canvas) {
         for (const auto& comp : obj.components()) {

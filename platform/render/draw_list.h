@@ -74,6 +74,9 @@ public:
     /// Sprites and the UI's rounded boxes are recorded as cached meshes (a back end
     /// that draws textures sets this); otherwise everything is triangles.
     bool cacheShapes = false;
+    /// The first command of the canvases (the HUD and the menus); the world's and the
+    /// sky's come before it. commands.size() when nothing is drawn over the world.
+    size_t uiFirstCommand = 0;
 
     void Clear();
     /// Appends a cached mesh (with cacheShapes), else its triangles.
@@ -88,6 +91,13 @@ public:
 private:
     std::unordered_map<uint64_t, Mesh> shapes_;
 };
+
+/// The part of a w x h picture that the triangles `tris` touch (their points less (ox, oy)),
+/// as triangles over `points`: a band of `tile`-sized tiles a row, from the first touched
+/// to the last; neighbouring bands share the points of their common edge, so that the
+/// triangles meet without cracks. Empty when the bands would cover nine tenths or more.
+void ContentBands(const DrawList& tris, float ox, float oy, int w, int h, int tile, std::vector<Vec2>& points,
+                  std::vector<int>& indices);
 
 /// Keys for cached meshes: a sprite's mesh at a scale, a shape from its parameters.
 uint64_t CacheKey(const void* p, uint32_t a, uint32_t b);

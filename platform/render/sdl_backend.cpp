@@ -47,6 +47,11 @@ struct ShapeTexture {
     float left = 0.0f, top = 0.0f, unitsPerTexel = 1.0f;
     bool flip = false;  // texel rows run down the mesh's y (its units point up)
     int64_t lastUsed = 0;
+    /// A large shape with much clear space: the part that holds something, as triangles
+    /// over texel points (from its corner), drawn in place of the whole quad; empty to
+    /// draw the whole.
+    std::vector<Vec2> partPoints;
+    std::vector<int> partIndices;
 };
 
 /// A page of small cached meshes, packed in shelves, so that a run of them draws as one
@@ -60,8 +65,23 @@ struct AtlasPage {
     int bottom = 0;
 };
 
-constexpr int kAtlasSize = 2048;
-constexpr int kAtlasPages = 3;
+/// The pixels a draw may touch, grown point by point (empty while x1 < x0).
+struct PixelBox {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(float x, float y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
+constexpr int kShapeTile = 32;         // large shapes are drawn only in the bands of tiles their triangles touch
+constexpr int kUiTile = 32;            // the canvases' layer is drawn in tiles of this many pixels
+constexpr int kUiRestlessFrames = 8;   // canvases changed on more frames than this in a row: drawn directly
+// Pages of 1024 x 1024 (4 MB): memory grows with what a scene shows, a page at a time.
+constexpr int kAtlasSize = 1024;
+constexpr int kAtlasPages = 12;
 constexpr int kAtlasMaxShape = 384;    // larger meshes get a texture of their own
 constexpr int kAtlasMaxText = 1024;    // lines of text up to this wide go on a page too
 constexpr int kMaxShapeTexture = 2048;  // larger still: triangles each frame
@@ -117,6 +137,7 @@ public:
             if (t.own) SDL_DestroyTexture(t.texture);
         for (AtlasPage& p : pages_) SDL_DestroyTexture(p.texture);
         if (target_) SDL_DestroyTexture(target_);
+        if (uiLayer_) SDL_DestroyTexture(uiLayer_);
         input_.reset();
         audio::CloseDevice();
         SDL_DestroyRenderer(renderer_);
@@ -278,20 +299,165 @@ private:
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         ToSdl(list.vertices, verts_);
-        for (const gfx::DrawCommand& cmd : list.commands) {
-            if (cmd.kind == gfx::DrawCommand::Kind::Triangles) {
-                if (cmd.indexCount == 0) continue;
-                // Solid triangles (the sky, the ground) skip blending: cheaper per pixel.
-                if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
-                                   list.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
-                if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            } else if (cmd.kind == gfx::DrawCommand::Kind::Cached) {
-                DrawCached(list.cached[cmd.firstIndex]);
-            } else {
-                DrawText(cmd.text);
+        const size_t uiFirst = std::min(list.uiFirstCommand, list.commands.size());
+        for (size_t i = 0; i < uiFirst; ++i) DrawOne(list, list.commands[i], nullptr);
+        if (uiFirst == list.commands.size() || DrawUiLayer(list, uiFirst)) return;
+        for (size_t i = uiFirst; i < list.commands.size(); ++i) DrawOne(list, list.commands[i], nullptr);
+    }
+
+    // One command; with `box`, the pixels it may touch are added to it.
+    void DrawOne(const gfx::DrawList& list, const gfx::DrawCommand& cmd, PixelBox* box) {
+        if (cmd.kind == gfx::DrawCommand::Kind::Triangles) {
+            if (cmd.indexCount == 0) return;
+            // Solid triangles (the sky, the ground) skip blending: cheaper per pixel.
+            if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
+                               list.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+            if (cmd.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            if (box)
+                for (uint32_t i = 0; i < cmd.indexCount; ++i) {
+                    const gfx::ScreenVertex& v = list.vertices[static_cast<size_t>(list.indices[cmd.firstIndex + i])];
+                    box->Add(v.x, v.y);
+                }
+        } else if (cmd.kind == gfx::DrawCommand::Kind::Cached) {
+            DrawCached(list.cached[cmd.firstIndex], box);
+        } else {
+            DrawText(cmd.text, box);
+        }
+    }
+
+    // The canvases (the HUD, the menus) come from a texture of their own, drawn again
+    // only when what they show changes: most frames the HUD stands still while the world
+    // moves under it, and one layer of texels costs less than its stacked shadows, boxes,
+    // icons and labels. Only the tiles that hold something are drawn. False when the
+    // layer is not used (no render targets, or canvases that change on every frame).
+    bool DrawUiLayer(const gfx::DrawList& list, size_t first) {
+        if (!list.cacheShapes || !useTarget_) return false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const uint64_t signature = UiSignature(list, first, w, h);
+        const bool changed = signature != uiSignature_;
+        uiSignature_ = signature;
+        uiRestless_ = changed ? uiRestless_ + 1 : 0;
+        if (uiRestless_ > kUiRestlessFrames) {
+            uiLayerValid_ = false;
+            return false;
+        }
+        if (changed || !uiLayerValid_) {
+            if (!EnsureUiLayer(w, h)) return false;
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, uiLayer_);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            // Blending onto transparent black leaves premultiplied colours, as in the atlas.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            const int tw = (w + kUiTile - 1) / kUiTile, th = (h + kUiTile - 1) / kUiTile;
+            uiTiles_.assign(static_cast<size_t>(tw) * static_cast<size_t>(th), 0);
+            for (size_t i = first; i < list.commands.size(); ++i) {
+                PixelBox box;
+                DrawOne(list, list.commands[i], &box);
+                MarkTiles(box, tw, th);
+            }
+            SDL_SetRenderTarget(renderer_, previous);
+            UiTileQuads(w, h, tw, th);
+            uiLayerValid_ = true;
+        }
+        if (!uiQuadIndices_.empty())
+            SDL_RenderGeometry(renderer_, uiLayer_, uiQuads_.data(), static_cast<int>(uiQuads_.size()),
+                               uiQuadIndices_.data(), static_cast<int>(uiQuadIndices_.size()));
+        return true;
+    }
+
+    bool EnsureUiLayer(int w, int h) {
+        if (uiLayer_ && uiLayerW_ == w && uiLayerH_ == h) return true;
+        if (uiLayer_) SDL_DestroyTexture(uiLayer_);
+        uiLayer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!uiLayer_) {
+            Log::Warn(std::string("window: no texture for the canvases (") + SDL_GetError() + "); drawing them directly");
+            useTarget_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(uiLayer_, premultiplied_);
+        // Drawn texel for pixel.
+        SDL_SetTextureScaleMode(uiLayer_, SDL_ScaleModeNearest);
+        uiLayerW_ = w;
+        uiLayerH_ = h;
+        return true;
+    }
+
+    void MarkTiles(const PixelBox& b, int tw, int th) {
+        if (b.x1 < b.x0) return;
+        // A pixel more on each side: edges are filtered and rounded.
+        const int c0 = std::max(0, static_cast<int>(std::floor(b.x0 - 1.0f)) / kUiTile);
+        const int r0 = std::max(0, static_cast<int>(std::floor(b.y0 - 1.0f)) / kUiTile);
+        const int c1 = std::min(tw - 1, static_cast<int>(std::ceil(b.x1 + 1.0f)) / kUiTile);
+        const int r1 = std::min(th - 1, static_cast<int>(std::ceil(b.y1 + 1.0f)) / kUiTile);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) uiTiles_[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)] = 1;
+    }
+
+    // One quad for each run of marked tiles in a row.
+    void UiTileQuads(int w, int h, int tw, int th) {
+        uiQuads_.clear();
+        uiQuadIndices_.clear();
+        const SDL_Color white{255, 255, 255, 255};
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        for (int r = 0; r < th; ++r) {
+            for (int c = 0; c < tw;) {
+                if (!uiTiles_[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)]) {
+                    ++c;
+                    continue;
+                }
+                const int start = c;
+                while (c < tw && uiTiles_[static_cast<size_t>(r) * static_cast<size_t>(tw) + static_cast<size_t>(c)]) ++c;
+                const float x0 = static_cast<float>(start * kUiTile), x1 = std::min(fw, static_cast<float>(c * kUiTile));
+                const float y0 = static_cast<float>(r * kUiTile), y1 = std::min(fh, static_cast<float>((r + 1) * kUiTile));
+                const int base = static_cast<int>(uiQuads_.size());
+                uiQuads_.push_back({{x0, y0}, white, {x0 / fw, y0 / fh}});
+                uiQuads_.push_back({{x1, y0}, white, {x1 / fw, y0 / fh}});
+                uiQuads_.push_back({{x1, y1}, white, {x1 / fw, y1 / fh}});
+                uiQuads_.push_back({{x0, y1}, white, {x0 / fw, y1 / fh}});
+                for (int k : {0, 1, 2, 0, 2, 3}) uiQuadIndices_.push_back(base + k);
             }
         }
+    }
+
+    // What the canvases draw this frame, as a hash: equal hashes draw the same pixels.
+    static uint64_t UiSignature(const gfx::DrawList& list, size_t first, int w, int h) {
+        uint64_t hash = 0xcbf29ce484222325ULL;
+        auto mix = [&hash](const void* data, size_t n) {
+            const auto* p = static_cast<const unsigned char*>(data);
+            for (size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 0x100000001b3ULL;
+        };
+        auto mixValue = [&mix](const auto& v) { mix(&v, sizeof v); };
+        mixValue(w);
+        mixValue(h);
+        for (size_t i = first; i < list.commands.size(); ++i) {
+            const gfx::DrawCommand& cmd = list.commands[i];
+            mixValue(cmd.kind);
+            if (cmd.kind == gfx::DrawCommand::Kind::Triangles) {
+                mixValue(cmd.opaque);
+                for (uint32_t k = 0; k < cmd.indexCount; ++k) {
+                    const gfx::ScreenVertex& v = list.vertices[static_cast<size_t>(list.indices[cmd.firstIndex + k])];
+                    mix(&v, sizeof v);
+                }
+            } else if (cmd.kind == gfx::DrawCommand::Kind::Cached) {
+                const gfx::CachedMesh& c = list.cached[cmd.firstIndex];
+                mixValue(c.key);
+                mixValue(c.xf);
+                mixValue(c.tint);
+            } else {
+                const gfx::TextLine& t = cmd.text;
+                mix(t.text.data(), t.text.size());
+                mixValue(t.px);
+                mixValue(t.bold);
+                mixValue(t.color);
+                mixValue(t.x);
+                mixValue(t.y);
+                mixValue(t.shadow);
+            }
+        }
+        return hash;
     }
 
     TextTexture* TextureFor(const std::string& s, int px, bool bold) {
@@ -376,22 +542,21 @@ private:
         SDL_RenderGeometry(renderer_, st.texture, quad, 4, kQuad, 6);
     }
 
-    void DrawText(const gfx::TextLine& line) {
+    void DrawText(const gfx::TextLine& line, PixelBox* box) {
+        const float off = line.shadow ? std::max(1.0f, static_cast<float>(line.px) / 16.0f) : 0.0f;
         if (list_.cacheShapes) {
             if (ShapeTexture* st = TextInAtlas(line.text, line.px, line.bold)) {
-                if (line.shadow) {
-                    const float off = std::max(1.0f, static_cast<float>(line.px) / 16.0f);
-                    TextQuad(*st, line.x + off * 0.5f, line.y + off, {0, 0, 0, line.color.a * 0.45f});
-                }
+                if (line.shadow) TextQuad(*st, line.x + off * 0.5f, line.y + off, {0, 0, 0, line.color.a * 0.45f});
                 TextQuad(*st, line.x, line.y, line.color);
+                if (box) box->Add(line.x, line.y), box->Add(line.x + static_cast<float>(st->w) + off, line.y + static_cast<float>(st->h) + off);
                 return;
             }
         }
         TextTexture* t = TextureFor(line.text, line.px, line.bold);
         if (!t) return;
+        if (box) box->Add(line.x, line.y), box->Add(line.x + static_cast<float>(t->w) + off, line.y + static_cast<float>(t->h) + off);
         auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
         if (line.shadow) {
-            const float off = std::max(1.0f, static_cast<float>(line.px) / 16.0f);
             SDL_SetTextureColorMod(t->texture, 0, 0, 0);
             SDL_SetTextureAlphaMod(t->texture, byte(line.color.a * 0.45f));
             const SDL_FRect dst{line.x + off * 0.5f, line.y + off, static_cast<float>(t->w), static_cast<float>(t->h)};
@@ -513,6 +678,8 @@ private:
                                    static_cast<float>(y) + (flip ? st.top * c.scale : -st.top * c.scale)};
         scratch_.Clear();
         scratch_.AddMesh(*c.mesh, toTexels, {1, 1, 1, 1}, c.fringePx);
+        gfx::ContentBands(scratch_, static_cast<float>(x), static_cast<float>(y), w, h, kShapeTile, st.partPoints,
+                          st.partIndices);
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         SDL_SetRenderTarget(renderer_, st.texture);
         // Blending onto transparent black leaves premultiplied colours in the texture.
@@ -522,7 +689,7 @@ private:
         return st;
     }
 
-    void DrawCached(const gfx::CachedMesh& c) {
+    void DrawCached(const gfx::CachedMesh& c, PixelBox* box) {
         auto it = shapes_.find(c.key);
         if (it == shapes_.end()) it = shapes_.emplace(c.key, MakeShape(c)).first;
         ShapeTexture& st = it->second;
@@ -532,22 +699,30 @@ private:
             scratch_.Clear();
             scratch_.AddMesh(*c.mesh, c.xf, c.tint, c.fringePx);
             DrawScratch();
+            if (box)
+                for (const gfx::ScreenVertex& v : scratch_.vertices) box->Add(v.x, v.y);
             return;
         }
-        // The rectangle's corners in mesh units, mapped to the screen by the mesh's own xf.
-        const float uw = static_cast<float>(st.w) * st.unitsPerTexel;
-        const float uh = static_cast<float>(st.h) * st.unitsPerTexel * (st.flip ? -1.0f : 1.0f);
-        const Vec2 corners[4] = {{st.left, st.top}, {st.left + uw, st.top}, {st.left + uw, st.top + uh},
-                                 {st.left, st.top + uh}};
-        const SDL_FPoint uv[4] = {{st.u0, st.v0}, {st.u1, st.v0}, {st.u1, st.v1}, {st.u0, st.v1}};
+        // The rectangle's corners (or its parts') in mesh units, mapped to the screen by
+        // the mesh's own xf.
+        const float upt = st.unitsPerTexel, vpt = st.unitsPerTexel * (st.flip ? -1.0f : 1.0f);
+        const float fw = static_cast<float>(st.w), fh = static_cast<float>(st.h);
         const SDL_Color tint = PremultipliedTint(c.tint);
-        SDL_Vertex quad[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 p = c.xf.Apply(corners[i]);
-            quad[i] = {{p.x, p.y}, tint, uv[i]};
+        partVerts_.clear();
+        auto addPoint = [&](float tx, float ty) {
+            const Vec2 p = c.xf.Apply({st.left + tx * upt, st.top + ty * vpt});
+            partVerts_.push_back({{p.x, p.y}, tint, {st.u0 + (st.u1 - st.u0) * tx / fw, st.v0 + (st.v1 - st.v0) * ty / fh}});
+            if (box) box->Add(p.x, p.y);
+        };
+        static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+        if (st.partPoints.empty()) {
+            for (const auto& [tx, ty] : {std::pair{0.0f, 0.0f}, {fw, 0.0f}, {fw, fh}, {0.0f, fh}}) addPoint(tx, ty);
+        } else {
+            for (const Vec2& t : st.partPoints) addPoint(t.x, t.y);
         }
-        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, st.texture, quad, 4, kQuad, 6);
+        const std::vector<int>& partIndices = st.partPoints.empty() ? kQuad : st.partIndices;
+        SDL_RenderGeometry(renderer_, st.texture, partVerts_.data(), static_cast<int>(partVerts_.size()), partIndices.data(),
+                           static_cast<int>(partIndices.size()));
     }
 
     // Large shapes unused for a while give their textures back; small ones stay on their
@@ -593,6 +768,16 @@ private:
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_BLEND;
     gfx::DrawList scratch_;  // a cached mesh's triangles, when one is drawn into its texture
     std::vector<SDL_Vertex> scratchVerts_;
+    std::vector<SDL_Vertex> partVerts_;  // a cached shape's corners, or its part's points
+    // The canvases' layer (see DrawUiLayer).
+    SDL_Texture* uiLayer_ = nullptr;
+    int uiLayerW_ = 0, uiLayerH_ = 0;
+    bool uiLayerValid_ = false;
+    uint64_t uiSignature_ = 0;
+    int uiRestless_ = 0;
+    std::vector<uint8_t> uiTiles_;
+    std::vector<SDL_Vertex> uiQuads_;
+    std::vector<int> uiQuadIndices_;
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "platform/render/sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -109,7 +111,8 @@ void CheckKeys(const json& o, const std::string& path, std::initializer_list<con
 Color Scaled(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 // `ppu` is the scale (pixels per drawing unit) the curves are divided for.
-void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu) {
+// Checks one shape and, given a mesh, draws it there at `ppu` pixels per unit.
+void AddShape(gfx::Mesh* mesh, const json& s, const std::string& path, float ppu) {
     if (!s.is_object()) throw BadData{path, "a shape is an object"};
     auto typeIt = s.find("type");
     if (typeIt == s.end() || !typeIt->is_string()) throw BadData{path, "missing 'type'"};
@@ -128,7 +131,8 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
             if (!cl->is_boolean()) throw BadData{Join(path, "closed"), "expected true or false"};
             closed = cl->get<bool>();
         }
-        gfx::AddStroke(mesh, pts, width, Scaled(ParseColor(*c, Join(path, "color")), alpha), closed);
+        const Color color = Scaled(ParseColor(*c, Join(path, "color")), alpha);
+        if (mesh) gfx::AddStroke(*mesh, pts, width, color, closed);
         return;
     }
 
@@ -169,7 +173,8 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
             const float soft = NumberField(s, "soft", path, 0.0f);
             auto fill = s.find("fill");
             if (soft > 0.0f && fill != s.end() && !s.contains("outline")) {
-                gfx::AddSoftEllipse(mesh, center, radius, soft, Scaled(ParseColor(*fill, Join(path, "fill")), alpha), ppu);
+                const Color color = Scaled(ParseColor(*fill, Join(path, "fill")), alpha);
+                if (mesh) gfx::AddSoftEllipse(*mesh, center, radius, soft, color, ppu);
                 return;
             }
             contour = gfx::EllipseContour(center, radius, segs);
@@ -196,10 +201,11 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
         std::vector<Vec2> ring = contour;
         gfx::RemoveDuplicates(ring);
         if (ring.size() < 3) throw BadData{path, "the shape has no area"};
+        if (!mesh) return;
         if (gfx::SignedArea2(ring) < 0.0f) std::reverse(ring.begin(), ring.end());
         const auto normals = gfx::MiterNormals(ring);
         for (size_t i = 0; i < ring.size(); ++i) ring[i] = ring[i] - normals[i] * (style.outlineWidth * 0.5f);
-        gfx::AddStroke(mesh, ring, style.outlineWidth, style.outline, true);
+        gfx::AddStroke(*mesh, ring, style.outlineWidth, style.outline, true);
         return;
     }
     style.fill = Scaled(ParseColor(*fill, Join(path, "fill")), alpha);
@@ -207,10 +213,10 @@ void AddShape(gfx::Mesh& mesh, const json& s, const std::string& path, float ppu
         style.gradient = true;
         style.fillBottom = Scaled(ParseColor(*fb, Join(path, "fillBottom")), alpha);
     }
-    gfx::AddContour(mesh, contour, style);
+    if (mesh) gfx::AddContour(*mesh, contour, style);
 }
 
-std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
+std::unique_ptr<Sprite> ParseSprite(json& j, const std::string& path) {
     if (!j.is_object()) throw BadData{path, "a sprite is an object"};
     CheckKeys(j, path, {"name", "size", "center", "shapes"});
     auto nameIt = j.find("name");
@@ -221,14 +227,20 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
     auto shapesIt = j.find("shapes");
     if (shapesIt == j.end() || !shapesIt->is_array() || shapesIt->empty() || shapesIt->size() > kMaxShapes)
         throw BadData{Join(path, "shapes"), "expected 1 to " + std::to_string(kMaxShapes) + " shapes"};
-    auto shapes = std::make_shared<const json>(*shapesIt);
-    sprite->build = [shapes, path](gfx::Mesh& mesh, float ppu) {
-        for (size_t i = 0; i < shapes->size(); ++i) AddShape(mesh, (*shapes)[i], Index(Join(path, "shapes"), i), ppu);
+    const std::string shapesPath = Join(path, "shapes");
+    auto shapes = std::make_shared<const json>(std::move(*shapesIt));
+    sprite->build = [shapes, shapesPath](gfx::Mesh& mesh, float ppu) {
+        for (size_t i = 0; i < shapes->size(); ++i) AddShape(&mesh, (*shapes)[i], Index(shapesPath, i), ppu);
     };
-    // The coarsest level checks the shapes now (a shape's problems do not depend on the
-    // scale) and is kept; the finer ones are built when first drawn.
+    // Every shape is checked now (a shape's problems do not depend on the scale), and
+    // drawn at the coarsest level only as far as it takes to see that the sprite draws
+    // something, or, when the file gives no size, to measure it. Every level is built
+    // when first drawn, so a run without a window keeps no meshes.
+    const bool measure = !j.contains("size");
+    const float coarse = Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1);
     gfx::Mesh coarsest;
-    sprite->build(coarsest, Sprite::CoarserPixelsPerUnit(Sprite::kCoarserLevels - 1));
+    for (size_t i = 0; i < shapes->size(); ++i)
+        AddShape(measure || coarsest.vertices.empty() ? &coarsest : nullptr, (*shapes)[i], Index(shapesPath, i), coarse);
     if (coarsest.vertices.empty()) throw BadData{path, "the sprite draws nothing"};
     if (j.contains("center")) sprite->givenCenter = PairField(j, "center", path, {});
     Vec2 size;
@@ -244,7 +256,6 @@ std::unique_ptr<Sprite> ParseSprite(const json& j, const std::string& path) {
         size = hi - lo;
     }
     if (size.x <= 0.0f || size.y <= 0.0f) throw BadData{Join(path, "size"), "must be positive"};
-    sprite->Keep(Sprite::kCoarserLevels, std::move(coarsest));
     return sprite;
 }
 
@@ -258,8 +269,10 @@ struct Library {
 };
 
 Library& Lib() {
-    static Library lib;
-    return lib;
+    // Never destroyed: sprites live until the program ends, and freeing them all on the
+    // way out would only cost time.
+    static Library* lib = new Library;
+    return *lib;
 }
 
 void EnsureLoaded() {
@@ -382,18 +395,37 @@ std::vector<std::string> SpriteLibrary::LoadFolder(const std::string& folder) {
     if (ec && ec != std::errc::no_such_file_or_directory)
         errors.push_back(folder + ": cannot read the sprite folder (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const std::string source = file.string();
-        std::ifstream in(file, std::ios::binary);
+    // Each file parses on its own, several at once; they are then taken in name order,
+    // so the outcome is that of reading them one after the other.
+    struct FileResult {
+        std::vector<std::unique_ptr<Sprite>> parsed;
+        std::vector<std::string> errors;
+    };
+    std::vector<FileResult> results(files.size());
+    auto parseFile = [&files, &results](size_t i) {
+        const std::string source = files[i].string();
+        std::ifstream in(files[i], std::ios::binary);
         std::stringstream text;
         if (in) text << in.rdbuf();
         if (!in || in.bad()) {
-            errors.push_back(source + ": cannot read the sprite file");
-            continue;
+            results[i].errors.push_back(source + ": cannot read the sprite file");
+            return;
         }
-        std::vector<std::unique_ptr<Sprite>> parsed;
-        Parse(text.str(), source, parsed, errors);
-        for (auto& s : parsed) {
+        Parse(text.str(), source, results[i].parsed, results[i].errors);
+    };
+    std::atomic<size_t> next{0};
+    auto work = [&next, &files, &parseFile] {
+        for (size_t i = next++; i < files.size(); i = next++) parseFile(i);
+    };
+    const size_t helpers = std::min<size_t>({files.size(), std::max(1u, std::thread::hardware_concurrency()), 4}) - (files.empty() ? 0 : 1);
+    std::vector<std::thread> pool;
+    for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string source = files[i].string();
+        errors.insert(errors.end(), results[i].errors.begin(), results[i].errors.end());
+        for (auto& s : results[i].parsed) {
             if (lib.byName.count(s->name)) {
                 errors.push_back(source + ": sprite " + QuoteForMessage(s->name) + " is already defined; the first one is kept");
                 continue;

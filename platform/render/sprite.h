@@ -39,8 +39,8 @@ public:
     /// the file gives (if any).
     std::function<void(gfx::Mesh&, float pixelsPerUnit)> build;
     std::optional<Vec2> givenCenter, givenSize;
-    /// Keeps a mesh already built for `level` (the parser's check, or a sprite made in code
-    /// without `build`, whose other levels then use the nearest kept one).
+    /// Keeps a mesh already built for `level` (a sprite made in code without `build`,
+    /// whose other levels then use the nearest kept one).
     void Keep(int level, gfx::Mesh mesh) const;
 
 private:

@@ -9,11 +9,7 @@ namespace {
 
 TEST_F(PhysicsTest, TriggerStaysEveryStepWhileStillAndAsleepThenExitsOnce) {
     Ground();
-    hy::GameObject* zone = scene->CreateObject("zone");
-    zone->transform().SetPosition(hy::Vec2{0.0f, 2.0f});
-    auto* area = zone->AddComponent<hy::BoxCollider>();
-    area->size = {4.0f, 4.0f};
-    area->isTrigger = true;
+    hy::GameObject* zone = TriggerZone({0.0f, 2.0f}, {4.0f, 4.0f});
     auto* zoneLog = zone->AddComponent<ContactLog>();
     hy::GameObject* crate = Crate({0.0f, 0.5f});
     auto* crateLog = crate->AddComponent<ContactLog>();
@@ -35,6 +31,45 @@ TEST_F(PhysicsTest, TriggerStaysEveryStepWhileStillAndAsleepThenExitsOnce) {
     EXPECT_EQ(crateLog->triggerExit, 1);
     EXPECT_EQ(zoneLog->triggerStay, 100) << "no stay once it has left";
     EXPECT_EQ(zoneLog->triggerEnter, 1);
+}
+
+/// Hears only the beginning of contacts: its Stay reports are the empty defaults.
+class EnterOnly : public hy::Behaviour {
+    HY_COMPONENT(EnterOnly)
+public:
+    int enters = 0;
+    void OnTriggerEnter(hy::Collider&) override { ++enters; }
+    void OnCollisionEnter(const hy::Collision&) override { ++enters; }
+};
+
+TEST_F(PhysicsTest, StaysSkipBehavioursThatDoNotListenButReachEveryListenerAtOnce) {
+    Ground();
+    hy::GameObject* zone = TriggerZone({0.0f, 2.0f}, {4.0f, 4.0f});
+    auto* zoneQuiet = zone->AddComponent<EnterOnly>();
+    hy::GameObject* crate = Crate({0.0f, 0.5f});
+    auto* crateQuiet = crate->AddComponent<EnterOnly>();
+    Start();
+    Step(20);
+    EXPECT_EQ(zoneQuiet->enters, 1);
+    EXPECT_EQ(crateQuiet->enters, 2) << "the zone and the ground";
+
+    // A listener that comes later, beside the quiet one, hears every following step.
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    auto* crateLog = crate->AddComponent<ContactLog>();
+    scene->RunPendingStarts();
+    Step(10);
+    EXPECT_EQ(zoneLog->triggerStay, 10);
+    EXPECT_EQ(crateLog->triggerStay, 10);
+    EXPECT_EQ(crateLog->collisionStay, 10) << "resting on the ground";
+    EXPECT_EQ(zoneLog->triggerEnter + crateLog->triggerEnter, 0) << "the pairs began before they came";
+
+    // Switched off, it hears nothing; on again, it hears them again.
+    zoneLog->SetEnabled(false);
+    Step(5);
+    EXPECT_EQ(zoneLog->triggerStay, 10);
+    zoneLog->SetEnabled(true);
+    Step(5);
+    EXPECT_EQ(zoneLog->triggerStay, 15);
 }
 
 TEST_F(PhysicsTest, CollisionReachesColliderAndBodyObjectsWithImpactData) {

@@ -55,6 +55,16 @@ struct PhysicsTest : ::testing::Test {
         return g;
     }
 
+    /// A static trigger box (a zone that reports what enters it).
+    hy::GameObject* TriggerZone(hy::Vec2 at, hy::Vec2 size, const char* name = "zone") {
+        hy::GameObject* z = scene->CreateObject(name);
+        z->transform().SetPosition(at);
+        auto* area = z->AddComponent<hy::BoxCollider>();
+        area->size = size;
+        area->isTrigger = true;
+        return z;
+    }
+
     /// A dynamic box.
     hy::GameObject* Crate(hy::Vec2 at, hy::Vec2 size = {1.0f, 1.0f}, const char* name = "crate") {
         hy::GameObject* c = scene->CreateObject(name);

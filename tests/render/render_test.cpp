@@ -1,6 +1,7 @@
 // Vector sprites, tessellation, draw order and the frame's layout, all without a window.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -339,3 +340,75 @@ TEST(Urls, OnlyWebAndStoreUrlsOpen) {
 }
 
 }  // namespace
+
+namespace content_bands {
+
+float Cross(hy::Vec2 a, hy::Vec2 b, hy::Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+bool InTriangle(hy::Vec2 p, hy::Vec2 a, hy::Vec2 b, hy::Vec2 c) {
+    const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
+    return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+TEST(ContentBands, CoverEveryDrawnTexelAndMeetWithoutCracks) {
+    // A hill with clear sky above it and a cloud alone in a corner, 640 x 320 texels,
+    // placed at (100, 50) as on an atlas page.
+    const hy::Vec2 at{100.0f, 50.0f};
+    hy::gfx::Mesh mesh;
+    const hy::Color c{1, 1, 1, 1};
+    const std::vector<std::array<hy::Vec2, 3>> drawn = {
+        {hy::Vec2{0, 320}, hy::Vec2{640, 320}, hy::Vec2{330, 90}},
+        {hy::Vec2{20, 10}, hy::Vec2{120, 14}, hy::Vec2{60, 60}},
+    };
+    for (const auto& t : drawn) mesh.Tri(mesh.Add(t[0] + at, c), mesh.Add(t[1] + at, c), mesh.Add(t[2] + at, c));
+    hy::gfx::DrawList tris;
+    tris.AddMesh(mesh, {}, c, 0.0f);
+    std::vector<hy::Vec2> points;
+    std::vector<int> indices;
+    hy::gfx::ContentBands(tris, at.x, at.y, 640, 320, 32, points, indices);
+    ASSERT_FALSE(indices.empty()) << "the sky above the hill is left out";
+
+    double area = 0.0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const float a = Cross(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]);
+        EXPECT_NE(a, 0.0f) << "no empty triangles";
+        area += std::fabs(a) * 0.5;
+    }
+    EXPECT_LT(area, 0.8 * 640 * 320);
+
+    // Every texel the drawing touches is inside the bands.
+    for (const auto& t : drawn)
+        for (float u = 0; u <= 1.0f; u += 0.05f)
+            for (float v = 0; u + v <= 1.0f; v += 0.05f) {
+                const hy::Vec2 p = t[0] + (t[1] - t[0]) * u + (t[2] - t[0]) * v;
+                bool inside = false;
+                for (size_t i = 0; i < indices.size() && !inside; i += 3)
+                    inside = InTriangle(p, points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]);
+                EXPECT_TRUE(inside) << "drawn texel (" << p.x << ", " << p.y << ") left out";
+            }
+
+    // No point of one triangle lies inside another's edge: such a joint leaves pixels
+    // uncovered once the corners are mapped to the screen and rounded.
+    for (size_t i = 0; i < indices.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const hy::Vec2 a = points[indices[i + e]], b = points[indices[i + (e + 1) % 3]];
+            for (const hy::Vec2& p : points) {
+                if ((p.x == a.x && p.y == a.y) || (p.x == b.x && p.y == b.y) || Cross(a, b, p) != 0.0f) continue;
+                const float along = (p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y);
+                const float length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+                EXPECT_FALSE(along > 0.0f && along < length2)
+                    << "point (" << p.x << ", " << p.y << ") on the edge (" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")";
+            }
+        }
+
+    // A drawing that fills its picture is drawn whole.
+    hy::gfx::Mesh full;
+    full.Tri(full.Add(at, c), full.Add(at + hy::Vec2{640, 0}, c), full.Add(at + hy::Vec2{640, 320}, c));
+    full.Tri(0, 2, full.Add(at + hy::Vec2{0, 320}, c));
+    hy::gfx::DrawList fullTris;
+    fullTris.AddMesh(full, {}, c, 0.0f);
+    hy::gfx::ContentBands(fullTris, at.x, at.y, 640, 320, 32, points, indices);
+    EXPECT_TRUE(indices.empty());
+}
+
+}  // namespace content_bands
