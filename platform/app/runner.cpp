@@ -158,8 +158,9 @@ int Run(const CommandLine& cl) {
     if (!Settings::Load(SceneLoader::DataRoot() + "/settings.json", error)) return ExitWithMessage(error);
     // Sprites are read at start-up, with or without a window, so bad sprite data is
     // refused like any other bad data; scenes may then name only sprites that exist.
-    // They are read beside the opening of the window (whose GL start-up takes as long)
-    // and waited for before anything else uses them.
+    // They are read beside the checks of the replay and the scene, and waited for before
+    // the window opens: SDL's start-up may fork a helper process, and a fork while the
+    // reading threads hold a lock (the sanitizers' allocator's, for one) hangs the child.
     std::future<size_t> spriteProblems =
         std::async(std::launch::async, [] { return SpriteLibrary::Problems().size(); });
     auto spritesRefused = [&spriteProblems]() -> std::optional<int> {
@@ -198,8 +199,8 @@ int Run(const CommandLine& cl) {
         WindowOptions options;
         options.fullscreen = cl.fullscreen;
         options.offscreen = !cl.screenshot.empty();
-        backend = CreateSdlBackend(options, error);
         if (auto refused = spritesRefused()) return *refused;
+        backend = CreateSdlBackend(options, error);
         if (!backend) {
             std::string message = "cannot open the window: " + error;
             if (error.find("--headless") == std::string::npos)
