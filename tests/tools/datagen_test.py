@@ -1,12 +1,13 @@
 """The data generators' runner (tools/datagen): the check it makes in make test must fail
 on a checked-in file that differs from its generator's output, and writes stay in data/."""
 import contextlib
-import importlib.util
 import io
 import os
+import runpy
 import shutil
 import sys
 import tempfile
+import types
 import unittest
 
 DATAGEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "datagen")
@@ -16,10 +17,8 @@ import common  # noqa: E402
 
 
 def runner():
-    spec = importlib.util.spec_from_file_location("datagen_runner", os.path.join(DATAGEN, "__main__.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    names = runpy.run_path(os.path.join(DATAGEN, "__main__.py"), run_name="datagen_runner")
+    return types.SimpleNamespace(**names)
 
 
 class DatagenCheck(unittest.TestCase):
